@@ -14,7 +14,9 @@ function(vistaloom_precompiled name)
 endfunction()
 
 vistaloom_precompiled(common_headers)
-vistaloom_precompiled(test_headers HEADERS <gtest/gtest.h> <gmock/gmock.h> USES GTest::gmock)
+vistaloom_precompiled(test_headers HEADERS <gtest/gtest.h> <gmock/gmock.h> <support/printers.h>
+                      USES GTest::gmock)
+target_include_directories(test_headers PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 
 # A static library. What it USES is passed on to its users; what it HIDES is not.
 function(vistaloom_library name)

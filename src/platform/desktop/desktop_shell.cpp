@@ -1,0 +1,58 @@
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include "platform/files.h"
+#include "platform/shell.h"
+
+namespace vl {
+namespace {
+
+QDir picturesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+class DesktopShell : public Shell {
+public:
+    void copyText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+
+    void copyPicture(const QByteArray& picture) override {
+        QGuiApplication::clipboard()->setImage(QImage::fromData(picture));
+    }
+
+    bool saveToPictures(const QString& name, const QByteArray& picture) override {
+        const QDir folder = picturesFolder();
+        const QFileInfo wanted(safeFileName(name));
+        QString free = wanted.fileName();
+        for (int copy = 2; folder.exists(free); ++copy)
+            free = wanted.completeBaseName() + QString(" (%1).").arg(copy) + wanted.suffix();
+        return folder.mkpath(".") && writeFileAtomically(folder.filePath(free), picture);
+    }
+
+    void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override {
+        chooser_ = std::make_unique<QFileDialog>(nullptr, "Save picture",
+                                                 picturesFolder().filePath(safeFileName(name)));
+        chooser_->setAcceptMode(QFileDialog::AcceptSave);
+        QObject::connect(chooser_.get(), &QDialog::finished, [this, picture, done](int result) {
+            call(done, result == QDialog::Accepted &&
+                           writeFileAtomically(chooser_->selectedFiles().value(0), picture));
+        });
+        chooser_->open();
+    }
+
+protected:
+    bool launch(const QString& address) override { return QDesktopServices::openUrl(QUrl(address)); }
+
+private:
+    std::unique_ptr<QFileDialog> chooser_;
+};
+
+}  // namespace
+
+std::unique_ptr<Shell> makeDesktopShell() {
+    return std::make_unique<DesktopShell>();
+}
+
+}  // namespace vl

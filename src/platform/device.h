@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/current.h"
+#include "engine/base/signal.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/shell.h"
+#include "platform/speaker.h"
+
+namespace vl {
+
+class Audio;
+class Dialogs;
+
+enum class SystemEvent { applicationStart, applicationResume, applicationSuspend, applicationExit };
+
+/// The device that the app runs on. Needs the loop and the stage.
+class Device : public Current<Device> {
+public:
+    struct Identity {
+        QString id;
+        /// A bare code such as "de"; only "es-MX" keeps its region.
+        QString language = "en";
+        QString platformName = "linux";
+        QString platformVersion;
+    };
+
+    struct Options {
+        Identity identity;
+        /// Holds the documents and temporary folders; empty for the desktop's own places.
+        QString home;
+        std::unique_ptr<Http> http;
+        std::unique_ptr<Shell> shell;
+        std::unique_ptr<Speaker> speaker;
+    };
+
+    /// This computer: its identity, network, handlers and sound device.
+    static Options desktop(const QString& home);
+
+    /// The device "abc", with the real network but a `RecordingShell` and a `SilentSpeaker`.
+    static Options headless(const QString& home);
+
+    explicit Device(Options options);
+    ~Device();
+
+    const Identity& identity() const { return identity_; }
+    const Files& files() const { return files_; }
+    Http& http() const { return *http_; }
+    Shell& shell() const { return *shell_; }
+    Audio& audio() const { return *audio_; }
+    Dialogs& dialogs() const { return *dialogs_; }
+
+    Signal<SystemEvent> system;
+
+private:
+    Identity identity_;
+    Files files_;
+    std::unique_ptr<Http> http_;
+    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
+inline Device& device() {
+    return Device::current();
+}
+
+/// The language code that the app gets for a locale name such as "de_AT" or "es-MX".
+QString languageCode(const QString& localeName);
+
+}  // namespace vl

@@ -1,0 +1,43 @@
+#include "platform/shell.h"
+
+#include <QUrl>
+
+#include "engine/base/log.h"
+#include "platform/address.h"
+
+namespace vl {
+
+bool Shell::openUrl(const QString& address) {
+    if (isOpenableAddress(address))
+        return launch(address);
+    logWarning("Not opening an address that is no web, mail or store address");
+    return false;
+}
+
+bool Shell::composeMail(const Mail& mail) {
+    return openUrl("mailto:" + QUrl::toPercentEncoding(mail.to, "@") + "?subject=" +
+                   QUrl::toPercentEncoding(mail.subject) + "&body=" + QUrl::toPercentEncoding(mail.body));
+}
+
+bool RecordingShell::composeMessage(const QString& body) {
+    if (hasMessages)
+        messages << body;
+    return hasMessages;
+}
+
+bool RecordingShell::saveToPictures(const QString& name, const QByteArray& picture) {
+    savedPictures << name;
+    lastPicture = picture;
+    return true;
+}
+
+void RecordingShell::saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) {
+    call(done, saveToPictures(name, picture));
+}
+
+bool RecordingShell::launch(const QString& address) {
+    opened << address;
+    return true;
+}
+
+}  // namespace vl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QStringList>
+
+#include "engine/base/task.h"
+
+namespace vl {
+
+struct Mail {
+    QString to;
+    QString subject;
+    QString body;
+};
+
+/// What the app hands to the rest of the device: addresses, mail, the clipboard, pictures to keep.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    /// Opens a web, mail or store address with the device's handler, and refuses anything else.
+    bool openUrl(const QString& address);
+
+    bool composeMail(const Mail& mail);
+
+    /// A desktop has no text messages; callers then fall back on mail.
+    virtual bool canComposeMessage() const { return false; }
+    virtual bool composeMessage(const QString& /*body*/) { return false; }
+
+    virtual void copyText(const QString& text) = 0;
+    virtual void copyPicture(const QByteArray& picture) = 0;
+
+    /// Puts a picture among the user's own, under a name that is still free there.
+    virtual bool saveToPictures(const QString& name, const QByteArray& picture) = 0;
+
+    /// Lets the user choose where to save a picture, without blocking. Reports whether it was saved.
+    virtual void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) = 0;
+
+protected:
+    virtual bool launch(const QString& address) = 0;
+};
+
+std::unique_ptr<Shell> makeDesktopShell();
+
+/// A shell that only takes notes, for tests and the driver.
+class RecordingShell : public Shell {
+public:
+    bool canComposeMessage() const override { return hasMessages; }
+    bool composeMessage(const QString& body) override;
+    void copyText(const QString& text) override { clipboard = text; }
+    void copyPicture(const QByteArray& picture) override { lastPicture = picture; }
+    bool saveToPictures(const QString& name, const QByteArray& picture) override;
+    void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override;
+
+    bool hasMessages = false;
+    QStringList opened;
+    QStringList messages;
+    QStringList savedPictures;
+    QString clipboard;
+    QByteArray lastPicture;
+
+protected:
+    bool launch(const QString& address) override;
+};
+
+}  // namespace vl
