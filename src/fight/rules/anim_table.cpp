@@ -26,7 +26,11 @@ constexpr SkipBodyPart kHands{.LEFT_FOOT = true, .RIGHT_FOOT = true};
 constexpr SkipBodyPart kFeet{.LEFT_HAND = true, .RIGHT_HAND = true};
 
 Row attack(Anim anim, SkipBodyPart strikesWith = {}, std::optional<double> reach = {}) {
-    return {.anim = anim, .nextAnim = Idle, .isAttack = true, .skipBodyPart = strikesWith, .collisionBasedOnDistance = reach};
+    return {.anim = anim,
+            .nextAnim = Idle,
+            .isAttack = true,
+            .skipBodyPart = strikesWith,
+            .collisionBasedOnDistance = reach};
 }
 
 Row sparking(Row row, double height, double delay, double rotation = 0) {
@@ -65,7 +69,8 @@ Row followedOnHitBy(Anim next, Row row) {
 
 Row combo(Anim anim, double lastSparkY) {
     Row row = hitting(3, attack(anim));
-    row.hitAnimationProperty = {{.x = 40, .y = -180}, {.x = 40, .y = -180}, {.x = 40, .y = lastSparkY, .rotation = -90}};
+    row.hitAnimationProperty = {
+        {.x = 40, .y = -180}, {.x = 40, .y = -180}, {.x = 40, .y = lastSparkY, .rotation = -90}};
     return row;
 }
 
@@ -181,7 +186,12 @@ std::vector<Row> reactions() {
         knockdown(DamageHForwards, StandupFront),
         knockdown(DuckDamageHForwards, StandupFront),
         knockdown(DuckDamageHBackwards, StandupBack),
-        {.anim = DamageAirFall, .isLoop = true, .isAir = true, .isHurt = true, .isHitGround = true, .yRecoil = 1},
+        {.anim = DamageAirFall,
+         .isLoop = true,
+         .isAir = true,
+         .isHurt = true,
+         .isHitGround = true,
+         .yRecoil = 1},
         knockdown(DamageAirLand, StandupBack),
         {.anim = DamageCombo2, .isAir = true, .isHurt = true, .isHitGround = true, .yRecoil = 70},
         knockdown(DamageCombo3, StandupBack),

@@ -14,12 +14,24 @@ constexpr char kGroupFighter[] = "ZEV RAMBLERS";
 }  // namespace
 
 const QStringList& CHARACTER_SELECT_LIST() {
-    static const QStringList pool{"GIDEON LARCH", "PERRI WYNCOTE", "OSWIN TRAMBLE", "RYX", "FENNICK DALE", "BEX TANNER", "ORI-B", "HAILSTRIKE", "PIP LOWRY", "PRANK PIXEL PLAYER", "WES CORRIGAN", "BRAWNY ZEV BOLT", "VARNO QBX", "ARLO SKYLARK", "ZEV MAGNATE", "SENATRIX"};
+    static const QStringList pool{"GIDEON LARCH", "PERRI WYNCOTE",      "OSWIN TRAMBLE", "RYX",
+                                  "FENNICK DALE", "BEX TANNER",         "ORI-B",         "HAILSTRIKE",
+                                  "PIP LOWRY",    "PRANK PIXEL PLAYER", "WES CORRIGAN",  "BRAWNY ZEV BOLT",
+                                  "VARNO QBX",    "ARLO SKYLARK",       "ZEV MAGNATE",   "SENATRIX"};
     return pool;
 }
 
 const QStringList& characterIDS() {
-    static const QStringList ids{"PERRI WYNCOTE", "RYX", "FENNICK DALE", "OSWIN TRAMBLE", "BEX TANNER", "ORI-B", "HAILSTRIKE", "GIDEON LARCH", "PIP LOWRY", "PRANK PIXEL PLAYER", "WES CORRIGAN", "BRAWNY ZEV BOLT", "VARNO QBX", "ARLO SKYLARK", "ZEV RAMBLERS", "DOR E VUDEZAD", "ZEV MAGNATE", "SENATRIX", "SANTA"};
+    static const QStringList ids{"PERRI WYNCOTE", "RYX",
+                                 "FENNICK DALE",  "OSWIN TRAMBLE",
+                                 "BEX TANNER",    "ORI-B",
+                                 "HAILSTRIKE",    "GIDEON LARCH",
+                                 "PIP LOWRY",     "PRANK PIXEL PLAYER",
+                                 "WES CORRIGAN",  "BRAWNY ZEV BOLT",
+                                 "VARNO QBX",     "ARLO SKYLARK",
+                                 "ZEV RAMBLERS",  "DOR E VUDEZAD",
+                                 "ZEV MAGNATE",   "SENATRIX",
+                                 "SANTA"};
     return ids;
 }
 
@@ -52,7 +64,8 @@ std::span<const Character> roster() {
         {"PIP LOWRY", "PIP LOWRY", 36, "ZEV SPLAT REEL", 750, "special_move/Special_PipLowry.mp3"},
         {"WES CORRIGAN", "W.CORRIGAN", 37, "HORN OF DEATH", 700, "special_move/Special_Corrigan.mp3"},
         {"HAILSTRIKE", "HAILSTRIKE", 38, "ZEV BOOMERANG", 2000, "special_move/Special_HailStrike.mp3"},
-        {"BRAWNY ZEV BOLT", "BRAWNY T.B", 39, "BLINDED BY ZEV ABS", 600, "special_move/Special_BrawnyZev Bolt.mp3"},
+        {"BRAWNY ZEV BOLT", "BRAWNY T.B", 39, "BLINDED BY ZEV ABS", 600,
+         "special_move/Special_BrawnyZev Bolt.mp3"},
         {"VARNO QBX", "VARNO QBX", 41, "NEVER ENDING EGGING", 2000, "special_move/Special_varnoqbx.mp3"},
         {"ZEV MAGNATE", "ZEV MAGNATE", 46, "HOSTILE TAKEOVER", 400, "special_move/Special_Magnate.mp3"},
         {"SENATRIX", "SENATRIX", 47, "ZEV FILIBUSTER", 2000, "special_move/Special_Senatrix.mp3"},
@@ -68,7 +81,8 @@ const Character& character(const QString& id) {
 }
 
 bool IS_SHE(const QString& id) {
-    static const QStringList women{"SELEQUA", "NELL ARDWAY", "JOSSA", "DAME FLUX", "PERRI WYNCOTE", "SENATRIX"};
+    static const QStringList women{"SELEQUA",   "NELL ARDWAY",   "JOSSA",
+                                   "DAME FLUX", "PERRI WYNCOTE", "SENATRIX"};
     return women.contains(id);
 }
 
@@ -151,7 +165,8 @@ QStringList CHAR_SKIN(const QString& id) {
 
 std::optional<PartyHat> CHAR_PARTY_HAT_ATTACHMENT(const QString& id, const QString& skin) {
     static const std::map<QString, PartyHat> byFighter{
-        {"PERRI WYNCOTE", {"chara18_41", "chara18_41", {{"chara180b", "chara18_0b"}, {"chara18_0f", "chara18_0f"}}}},
+        {"PERRI WYNCOTE",
+         {"chara18_41", "chara18_41", {{"chara180b", "chara18_0b"}, {"chara18_0f", "chara18_0f"}}}},
         {"OSWIN TRAMBLE", {"chara36_33", "chara36-33"}},
         {"BEX TANNER", {"chara21_22", "chara21_22"}},
         {"RYX", {"chara19_33", "chara19_33"}},
@@ -173,12 +188,9 @@ std::optional<PartyHat> CHAR_PARTY_HAT_ATTACHMENT(const QString& id, const QStri
         {"SANTA", {"chara53_24", "Santa53_24", {{"Santa53_1c", "Santa53_1c"}}}},
     };
     static const std::map<QString, PartyHat> byMemberSkin{
-        {"Torvik", {"hat", "Torvik/chara33_20"}},
-        {"RYX", {"hat", "RYX Ramblers ver./chara19_33"}},
-        {"Quillon", {"hat", "Quil_Lon/chara29_20"}},
-        {"Hadox", {"hat", "Hadox/chara31_20"}},
-        {"Caddenby", {"hat", "Caddenby/chara23_20"}},
-        {"Lorrik123", {"hat", "Lorrik123/chara25_20"}},
+        {"Torvik", {"hat", "Torvik/chara33_20"}},     {"RYX", {"hat", "RYX Ramblers ver./chara19_33"}},
+        {"Quillon", {"hat", "Quil_Lon/chara29_20"}},  {"Hadox", {"hat", "Hadox/chara31_20"}},
+        {"Caddenby", {"hat", "Caddenby/chara23_20"}}, {"Lorrik123", {"hat", "Lorrik123/chara25_20"}},
         {"Ostrell", {"hat", "Ostrell/chara27_20"}},
     };
     const bool isGroup = id == kGroupFighter;

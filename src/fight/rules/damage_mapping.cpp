@@ -61,7 +61,8 @@ double strikeDamage(Anim attack, const QString& attackerId, int hitIndex) {
 }
 
 double modifiedDamage(double base, Anim attack, const HitModifiers& modifiers) {
-    double damage = base + (modifiers.isHeadHit ? headHitBonus : 0) + (modifiers.isCounter ? counterBonus : 0);
+    double damage =
+        base + (modifiers.isHeadHit ? headHitBonus : 0) + (modifiers.isCounter ? counterBonus : 0);
     if (modifiers.isCritical)
         damage = std::ceil(damage * criticalMultiplier);
     if (isGrapple(attack) || attack == SpecialAttack)

@@ -117,27 +117,13 @@ std::span<const Weapon> WEAPONS() {
 
 std::vector<int> GetSpecificWeapons(const QString& id) {
     static const std::map<QString, std::vector<int>> ownRows{
-        {"PERRI WYNCOTE", {12, 47, 31}},
-        {"OSWIN TRAMBLE", {59, 4, 46}},
-        {"RYX", {59, 35, 8}},
-        {"FENNICK DALE", {62, 36, 19}},
-        {"BEX TANNER", {27, 4, 48}},
-        {"ORI-B", {39, 37, 44}},
-        {"HAILSTRIKE", {43, 45, 7}},
-        {"GIDEON LARCH", {16, 58, 18}},
-        {"PIP LOWRY", {52, 51, 7}},
-        {"PRANK PIXEL PLAYER", {59, 37, 7}},
-        {"WES CORRIGAN", {25, 58, 49}},
-        {"BRAWNY ZEV BOLT", {60, 21, 5}},
-        {"VARNO QBX", {61, 32, 33}},
-        {"ARLO SKYLARK", {62, 13, 14}},
-        {"ZEV RAMBLERS", {59, 58, 8}},
-        {"ROOK VALDEN", {59, 47, 46}},
-        {"TOV HALBERD", {59, 47, 46}},
-        {"JOSSA", {59, 47, 46}},
-        {"ZEV MAGNATE", {24, 65, 66}},
-        {"SENATRIX", {62, 63, 64}},
-        {"SANTA", {60, 58, 31}},
+        {"PERRI WYNCOTE", {12, 47, 31}},     {"OSWIN TRAMBLE", {59, 4, 46}}, {"RYX", {59, 35, 8}},
+        {"FENNICK DALE", {62, 36, 19}},      {"BEX TANNER", {27, 4, 48}},    {"ORI-B", {39, 37, 44}},
+        {"HAILSTRIKE", {43, 45, 7}},         {"GIDEON LARCH", {16, 58, 18}}, {"PIP LOWRY", {52, 51, 7}},
+        {"PRANK PIXEL PLAYER", {59, 37, 7}}, {"WES CORRIGAN", {25, 58, 49}}, {"BRAWNY ZEV BOLT", {60, 21, 5}},
+        {"VARNO QBX", {61, 32, 33}},         {"ARLO SKYLARK", {62, 13, 14}}, {"ZEV RAMBLERS", {59, 58, 8}},
+        {"ROOK VALDEN", {59, 47, 46}},       {"TOV HALBERD", {59, 47, 46}},  {"JOSSA", {59, 47, 46}},
+        {"ZEV MAGNATE", {24, 65, 66}},       {"SENATRIX", {62, 63, 64}},     {"SANTA", {60, 58, 31}},
     };
     const auto found = ownRows.find(id);
     return found == ownRows.end() ? std::vector<int>() : found->second;

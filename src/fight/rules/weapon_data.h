@@ -14,7 +14,17 @@ class Random;
 namespace vl::fight {
 
 /// The splash that a weapon shows where it hits. The first three are for swings, the others for throws.
-enum class WeaponEffect { sledgeHammer, lightsaber, sword, smallGlass, bigGlass, explode, fireex, wetsplash, potion };
+enum class WeaponEffect {
+    sledgeHammer,
+    lightsaber,
+    sword,
+    smallGlass,
+    bigGlass,
+    explode,
+    fireex,
+    wetsplash,
+    potion
+};
 
 struct Weapon {
     int FRAME_INDEX = 0;  ///< The row number, from 1.

@@ -47,8 +47,12 @@ TEST(AnimationRules, AGuardStopsWhatComesAtItsHeight) {
         Anim attack;
         bool standing;
         bool crouched;
-    } cases[] = {{PunchLight, true, true},       {KickLow, false, true},   {VariationTackle, false, true},
-                 {PunchHigh, true, false},       {Grapple1, false, false}, {SpecialAttack, false, false},
+    } cases[] = {{PunchLight, true, true},
+                 {KickLow, false, true},
+                 {VariationTackle, false, true},
+                 {PunchHigh, true, false},
+                 {Grapple1, false, false},
+                 {SpecialAttack, false, false},
                  {VariationTripleKickPart2, false, false}};
     for (const auto& [attack, standing, crouched] : cases) {
         SCOPED_TRACE(animName(attack).toStdString());
@@ -69,7 +73,8 @@ TEST(AnimationRules, AHitChoosesItsReaction) {
         {{.attacker_state = DuckKick, .victim_inAir = true}, DamageAirFall},
         {{.attacker_state = PunchLow, .victim_isDucked = true}, DuckDamageLBackwards},
         {{.attacker_state = PunchLow, .heavy_damage = true}, DamageHGut},
-        {{.attacker_state = ComboKarate, .victim_inAir = true, .combo_count = 3, .isFinalHit = true}, DamageCombo2},
+        {{.attacker_state = ComboKarate, .victim_inAir = true, .combo_count = 3, .isFinalHit = true},
+         DamageCombo2},
         {{.attacker_state = ComboPunch, .combo_count = 1, .isFinalHit = true}, KO},
         {{.attacker_state = SpecialAttack, .attacker_name = "ORI-B"}, DamageOrib},
         {{.attacker_state = Throw}, Idle},

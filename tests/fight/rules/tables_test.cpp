@@ -88,7 +88,8 @@ TEST(Damage, BonusesComeBeforeTheCriticalFactorAndTheBlockLast) {
         {Anim::SpecialAttack, 0, {.isBlock = true}, 250},
     };
     for (const auto& [attack, hitIndex, modifiers, damage] : cases) {
-        EXPECT_NEAR(modifiedDamage(strikeDamage(attack, "ROOK VALDEN", hitIndex), attack, modifiers), damage, 1e-9)
+        EXPECT_NEAR(modifiedDamage(strikeDamage(attack, "ROOK VALDEN", hitIndex), attack, modifiers), damage,
+                    1e-9)
             << animName(attack).toStdString();
     }
 }
