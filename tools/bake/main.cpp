@@ -5,15 +5,17 @@
 #include <cstdio>
 #include <map>
 
+#include "bake/cel.h"
 #include "bake/pictures.h"
+#include "bake/sheets.h"
+#include "bake/sounds.h"
 
 using namespace vl::bake;
 
 int main(int argc, char** argv) {
     const std::map<QString, void (*)(const QDir&, Output&)> steps{
-        {"pictures", bakeDrawings},
-        {"glyphs", bakeGlyphs},
-        {"translations", bakeTranslations},
+        {"pictures", bakeDrawings}, {"glyphs", bakeGlyphs}, {"lettering", bakeLettering},
+        {"sheets", bakeSheets},     {"sounds", bakeSounds}, {"translations", bakeTranslations},
     };
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
