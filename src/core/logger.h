@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+
+#include "core/json.h"
+#include "engine/base/task.h"
+
+namespace vl {
+
+/// Prints the class name and the values, but only while `DEBUG` is set.
+void debugLine(const QString& className, const QStringList& values);
+
+/// A logger with levels, which prints only one in every `interval` lines. Errors always print.
+class Logger {
+public:
+    enum class Level { Errors, Warnings, Info };
+
+    explicit Logger(QString className = "logger", int interval = 1)
+        : className_(std::move(className)), interval_(interval) {}
+
+    void info(const QStringList& values);
+    void warning(const QStringList& values);
+    void error(const QStringList& values);
+
+    Level lvl = Level::Info;
+
+private:
+    void log(const QString& level, const QStringList& values, bool force);
+
+    QString className_;
+    int interval_;
+    int count_ = 0;
+};
+
+/// Prints a value with all that is nested in it. A table that comes up again is printed as "*".
+void print_table(const Json& value);
+
+/// Runs the operation and prints, as debug lines, how long it took.
+void profile_func(const Callback& operation);
+
+}  // namespace vl
