@@ -1,0 +1,181 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <csignal>
+
+#include "engine/base/loop.h"
+#include "engine/display/bitmap.h"
+#include "engine/widgets/editor.h"
+#include "platform/device.h"
+
+namespace vl {
+namespace {
+
+constexpr double kShareOfDesktop = 0.92;
+constexpr QSize kSmallestWindow{240, 360};
+constexpr double kUnitsPerWheelNotch = 140;
+constexpr double kLongestFrameMs = 250;  // After a stall, motions go on rather than jump to their end.
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+/// The mouse is the finger, Escape the back key, and minimising suspends.
+class PhoneWindow : public QWidget {
+public:
+    PhoneWindow() {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_InputMethodEnabled);
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumSize(kSmallestWindow);
+        resize((stage().screen().size * stage().screen().pixelScale / devicePixelRatioF()).toSize());
+        frames_.setTimerType(Qt::PreciseTimer);
+        frames_.callOnTimeout(this, [this] { runFrame(); });
+        frames_.start(int(kFrameMs));
+        sinceFrame_.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        stage().paint(painter);
+    }
+
+    void resizeEvent(QResizeEvent*) override { fitStage(); }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::BackButton)
+            stage().input().pressKey("back");
+        else if (event->button() == Qt::LeftButton)
+            touch(Phase::Began, *event);
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override { touch(Phase::Moved, *event); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            touch(Phase::Ended, *event);
+    }
+
+    void wheelEvent(QWheelEvent* event) override {
+        QPointF distance =
+            -QPointF(event->angleDelta()) / QWheelEvent::DefaultDeltasPerStep * kUnitsPerWheelNotch;
+        if (event->modifiers() & Qt::ShiftModifier)
+            distance = distance.transposed();
+        stage().input().wheel(toContent().map(event->position()), distance);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Escape)
+            stage().input().edit(*event);
+        else if (!event->isAutoRepeat())
+            stage().input().pressKey("back");
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override { stage().input().edit(*event); }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        const Editor* editor = stage().input().keyboardFocus();
+        if (!editor)
+            return QWidget::inputMethodQuery(query);
+        const QVariant answer = editor->inputMethodQuery(query);
+        return query == Qt::ImCursorRectangle ? toContent().inverted().mapRect(answer.toRectF()) : answer;
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange ||
+            std::exchange(suspended_, isMinimized()) == isMinimized())
+            return;
+        stage().input().cancelTouch();
+        device().system.dispatch(suspended_ ? SystemEvent::applicationSuspend
+                                            : SystemEvent::applicationResume);
+    }
+
+private:
+    QTransform toContent() const {
+        const QRectF area = stage().visibleArea();
+        return QTransform::fromTranslate(area.x(), area.y())
+            .scale(area.width() / width(), area.height() / height());
+    }
+
+    void touch(Phase phase, const QMouseEvent& event) {
+        stage().input().touch(phase, toContent().map(event.position()));
+    }
+
+    void fitStage() {
+        const Screen screen = Screen::ofPixels(QSizeF(size()) * devicePixelRatioF());
+        stage().setScreen(screen);
+    }
+
+    void runFrame() {
+        if (stopRequested)
+            return QCoreApplication::quit();
+        const double passedMs = double(sinceFrame_.nsecsElapsed()) / 1e6;
+        sinceFrame_.restart();
+        if (suspended_)
+            return;
+        loop().advance(std::min(passedMs, kLongestFrameMs));
+        if (stage().needsPaint())
+            update();
+    }
+
+    QTimer frames_;
+    QElapsedTimer sinceFrame_;
+    bool suspended_ = false;
+};
+
+}  // namespace
+
+struct Desktop::Private : QApplication {
+    using QApplication::QApplication;
+};
+
+Desktop::Desktop(int& argc, char** argv, Display display) {
+    if (display == Display::None)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!hasDisplay()) {
+        std::fputs("Vistaloom needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set.\n", stderr);
+        std::exit(1);
+    }
+    private_ = std::make_unique<Private>(argc, argv);
+    QGuiApplication::setDesktopFileName("vistaloom");
+}
+
+Desktop::~Desktop() = default;
+
+Screen Desktop::phoneScreen() const {
+    const QScreen& desktop = *QGuiApplication::primaryScreen();
+    const QSizeF phone = Screen().size;
+    const QSizeF room = (QSizeF(desktop.availableSize()) * kShareOfDesktop).boundedTo(phone);
+    // The width is rounded down, so that the content's 640 units fill it exactly.
+    const QSizeF window = phone.scaled(room, Qt::KeepAspectRatio);
+    return Screen::ofPixels(QSizeF(std::floor(window.width()), std::floor(window.height())) *
+                            desktop.devicePixelRatio());
+}
+
+int Desktop::run(const QString& title, const QString& iconResource) {
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { stopRequested = 1; });
+
+    PhoneWindow window;
+    window.setWindowTitle(title);
+    if (const Picture icon = Picture::resource(iconResource))
+        window.setWindowIcon(QPixmap::fromImage(icon.bitmap().image));
+    device().system.dispatch(SystemEvent::applicationStart);
+    window.show();
+    const int status = QApplication::exec();
+    device().system.dispatch(SystemEvent::applicationExit);
+    return status;
+}
+
+}  // namespace vl

@@ -1,0 +1,176 @@
+#include "engine/display/shapes.h"
+#include "engine/display/stage.h"
+#include "engine/display/text.h"
+#include "engine/widgets/indicators.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+
+namespace vl {
+namespace {
+
+constexpr double kPanelWidth = 540;
+constexpr double kPadding = 32;
+constexpr double kButtonHeight = 84;
+constexpr double kCornerRadius = 28;
+constexpr double kTallestMessage = 480;
+constexpr QSizeF kPreviewSize{kPanelWidth - 2 * kPadding, 420};
+constexpr double kAppearMs = 120;
+constexpr Color kPanel = Color::rgb(246, 246, 248);
+constexpr Color kInk = Color::rgb(24, 24, 28);
+constexpr Color kRule = Color::rgb(205, 205, 212);
+constexpr Color kAction = Color::rgb(16, 112, 224);
+
+/// Dims the screen and takes every touch, whatever size the window gets.
+class Veil : public Group {
+public:
+    explicit Veil(double alpha) {
+        setPosition(stage().visibleArea().center());
+        auto& shade = add<Rect>(stage().screen().size, kBlack.withAlpha(alpha));
+        shade.swallowTouches();
+        listen(stage().resized, [&shade] { shade.setSize(stage().screen().size); });
+    }
+};
+
+/// A panel with a title, perhaps a picture, a message and a column of buttons.
+class Sheet : public Veil {
+public:
+    Sheet(const NativeAlert& content, const Picture& preview, Dialogs::AlertListener onChoice)
+        : Veil(0.5), onChoice_(std::move(onChoice)), panel_(add<Group>()) {
+        auto& background =
+            panel_.add<RoundedRect>(kPanelWidth, 0, kCornerRadius, kPanel).anchored(anchor::top);
+        addText(content.title, {.font = "Comfortaa-Bold", .size = 32, .color = kInk});
+        if (preview) {
+            const QSizeF size = preview.size().scaled(kPreviewSize, Qt::KeepAspectRatio);
+            bottom_ = panel_.add<Image>(preview, size).topAt(bottom_).bottom() + kPadding / 2;
+        }
+        addText(content.message, {.size = 25, .color = kInk});
+        bottom_ += kPadding / 2;
+        for (int i = 0; i < content.buttons.size(); ++i)
+            addButton(content.buttons[i], i + 1);
+        background.setHeight(bottom_);
+        panel_.setAnchorsChildren(true);
+        panel_.setScale(1.08);
+        animate(panel_, {.scale = 1, .time = kAppearMs, .easing = Ease::OutQuad});
+    }
+
+    void choose(std::optional<int> index) {
+        clean();
+        call(onChoice_, index);
+    }
+
+private:
+    void addText(const QString& text, const TextStyle& style) {
+        if (text.isEmpty())
+            return;
+        const double width = kPanelWidth - 2 * kPadding;
+        const double height = std::min(measureText(text, style, width).height(), kTallestMessage);
+        bottom_ =
+            panel_.add<Text>(text, style, TextFrame{width, height}).topAt(bottom_).bottom() + kPadding / 2;
+    }
+
+    void addButton(const QString& label, int index) {
+        panel_.add<Rect>(kPanelWidth, 1, kRule).atY(bottom_);
+        auto& face = panel_.add<Rect>(kPanelWidth, kButtonHeight, kClear).topAt(bottom_);
+        panel_.add<Text>(label, TextStyle{.font = "Comfortaa-Bold", .size = 28, .color = kAction})
+            .inside(face);
+        face.onTap([this, index] { choose(index); });
+        bottom_ += kButtonHeight;
+    }
+
+    Dialogs::AlertListener onChoice_;
+    Group& panel_;
+    double bottom_ = kPadding;
+};
+
+class WindowDialogs : public Dialogs, private Owner {
+public:
+    WindowDialogs(const Files& files, Shell& shell) : files_(files), shell_(shell) {
+        listen(stage().input().systemKey, [this](Key& key) {
+            key.handled = sheet_ || busy_;
+            if (sheet_ && !key.isDown && key.name == "back")
+                sheet_->choose(std::nullopt);
+        });
+    }
+
+    ~WindowDialogs() override { stage().systemLayer().clear(); }
+
+    void showAlert(NativeAlert alert, AlertListener listener) override {
+        if (alert.buttons.isEmpty())
+            alert.buttons << "OK";
+        const auto twin = std::ranges::find_if(
+            queue_, [&](const Waiting& waiting) { return !waiting.preview && waiting.content == alert; });
+        if (twin != queue_.end())
+            twin->listeners.push_back(std::move(listener));
+        else
+            enqueue({std::move(alert), {}, {std::move(listener)}});
+    }
+
+    void setBusy(bool busy) override {
+        if (!busy)
+            return busy_.clean();
+        if (busy_)
+            return;
+        auto& veil = stage().systemLayer().add<Veil>(0.35);
+        veil.add<RoundedRect>(150, 150, kCornerRadius, kBlack.withAlpha(0.7));
+        veil.add<Spinner>(80);
+        veil.toBack();  // An alert that the awaited call raises must stay answerable.
+        busy_ = veil;
+    }
+
+    bool isBusy() const override { return bool(busy_); }
+
+    void share(const File& picture, const QString& message, Callback onClose) override {
+        const QByteArray bytes = files_.read(picture).value_or(QByteArray());
+        const auto act = [=, this](std::optional<int> index) {
+            if (index == 3)
+                return shell_.saveAs(picture.name, bytes, guarded([onClose](bool) { call(onClose); }));
+            if (index == 1)
+                shell_.copyPicture(bytes);
+            else if (index == 2)
+                shell_.copyText(message);
+            call(onClose);
+        };
+        enqueue({{"Share", message, {"Copy picture", "Copy text", "Save picture as…", "Close"}},
+                 Picture::fromBytes(bytes, picture.name),
+                 {act}});
+    }
+
+private:
+    struct Waiting {
+        NativeAlert content;
+        Picture preview;
+        std::vector<AlertListener> listeners;
+    };
+
+    void enqueue(Waiting waiting) {
+        queue_.push_back(std::move(waiting));
+        showNext();
+    }
+
+    void showNext() {
+        if (sheet_ || queue_.empty())
+            return;
+        const auto answer = [this](std::optional<int> index) {
+            const std::vector<AlertListener> listeners = std::move(queue_.front().listeners);
+            queue_.pop_front();
+            for (const AlertListener& listener : listeners)
+                call(listener, index);
+            showNext();
+        };
+        sheet_ = stage().systemLayer().add<Sheet>(queue_.front().content, queue_.front().preview, answer);
+    }
+
+    const Files& files_;
+    Shell& shell_;
+    std::deque<Waiting> queue_;  // The front one is showing.
+    Weak<Sheet> sheet_;
+    Weak<Node> busy_;
+};
+
+}  // namespace
+
+std::unique_ptr<Dialogs> makeWindowDialogs(const Files& files, Shell& shell) {
+    return std::make_unique<WindowDialogs>(files, shell);
+}
+
+}  // namespace vl
