@@ -1,0 +1,169 @@
+#include "sandbox/lists.h"
+
+#include "sandbox/markup.h"
+
+namespace vl::sandbox {
+namespace {
+
+constexpr size_t kShortList = 10;
+
+struct Collection {
+    const char* id;
+    const char* title;
+    const char* description;
+};
+
+// A channel's `category` is one of these ids; the first two lists are open to all.
+constexpr Collection kCollections[] = {
+    {"most_followed", "Most Popular", "The biggest audiences"},
+    {"top_movers_week", "Top Movers", "Fastest growth this week"},
+    {"music", "Music", "Singers, bands and DJs"},
+    {"gaming", "Gaming", "From speedruns to board games"},
+    {"food", "Food", "Cooks and bakers"},
+    {"entertainment", "Entertainment", "Stunts, stories and pets"},
+    {"learning", "Learning", "Science, technology and crafts"},
+    {"outdoors", "Lifestyle", "Travel, gardens and well-being"},
+};
+
+using Channels = std::vector<const Channel*>;
+
+double weeksGrowth(const Channel& channel, qint64 time) {
+    return channel.followers(time) / std::max(1.0, channel.followers(time - 7 * kDay)) - 1;
+}
+
+/// The channels that lists may show, the highest `score` first.
+Channels ranked(const World& world, const std::function<double(const Channel&)>& score) {
+    std::multimap<double, const Channel*, std::greater<>> byScore;
+    for (const Channel& channel : world.channels()) {
+        if (!channel.spec().category.isEmpty())
+            byScore.emplace(score(channel), &channel);
+    }
+    Channels channels;
+    for (const auto& entry : byScore)
+        channels.push_back(entry.second);
+    return channels;
+}
+
+Channels firstOf(Channels channels, size_t count) {
+    channels.resize(std::min(channels.size(), count));
+    return channels;
+}
+
+Channels topMovers(const World& world, qint64 time) {
+    const auto growth = [&](const Channel& channel) {
+        return channel.spec().hidesFollowers ? -1 : weeksGrowth(channel, time);
+    };
+    return firstOf(ranked(world, growth), kShortList);
+}
+
+Channels membersOf(const World& world, const QString& id, qint64 time) {
+    if (id.startsWith("top_movers"))
+        return topMovers(world, time);
+    Channels channels = ranked(world, [&](const Channel& channel) {
+        return channel.spec().hidesFollowers ? 0 : channel.followers(time);
+    });
+    if (id == "most_followed")
+        return firstOf(channels, 2 * kShortList);
+    std::erase_if(channels, [&](const Channel* channel) { return channel->spec().category != id; });
+    return channels;
+}
+
+Json listed(const Accounts& accounts, const Channel& channel) {
+    const Json summary = accounts.summary(channel);
+    summary.set("insight",
+                nest("change_x", std::round(1e4 * weeksGrowth(channel, accounts.world().now())) / 1e4));
+    return summary;
+}
+
+/// How far the first of the videos lies above their mean, in standard deviations.
+double zScore(const std::vector<Video>& videos) {
+    double sum = 0;
+    double squares = 0;
+    for (const Video& video : videos) {
+        sum += video.views / double(videos.size());
+        squares += video.views * video.views / double(videos.size());
+    }
+    const double deviation = std::sqrt(std::max(1.0, squares - sum * sum));
+    return std::round(100 * (videos.front().views - sum) / deviation) / 100;
+}
+
+}  // namespace
+
+Json trendingAccounts(const Accounts& accounts) {
+    const World& world = accounts.world();
+    const auto gain = [&](const Channel& channel) {
+        return weeksGrowth(channel, world.now()) * std::pow(channel.spec().followers, 0.3);
+    };
+    const auto trending = Json::array();
+    for (const Channel* channel : firstOf(ranked(world, gain), kShortList))
+        trending.append(listed(accounts, *channel));
+    return trending;
+}
+
+Json getCollections(Call& call) {
+    const auto collections = Json::array();
+    const auto users = Json::array();
+    std::map<const Channel*, Json> members;
+    for (const auto& [id, title, description] : kCollections) {
+        collections.append(Json::object({{"id", id},
+                                         {"title", title},
+                                         {"description", description},
+                                         {"sub_key", "metrics"},
+                                         {"this", "followers"}}));
+
+        const Channels before = membersOf(call.world, id, call.now() - 7 * kDay);
+        for (int rank = 0; const Channel* channel : membersOf(call.world, id, call.now())) {
+            Json& member = members[channel];
+            if (member.isAbsent())
+                users.append(member = nest("user", listed(call.accounts, *channel)));
+            member.ensureArray("related").append(id);
+            if (const auto place = std::ranges::find(before, channel); place != before.end())
+                member["user"].set(QString("pos:") + id, place - before.begin() - rank);
+            ++rank;
+        }
+    }
+    return Json::object({{"collections", collections}, {"users", users}});
+}
+
+Json getTopPosts(Call& call) {
+    constexpr int kVideosCompared = 6;
+    const auto posts = Json::array();
+    const auto size = [](const Channel& channel) { return channel.spec().followers; };
+    for (const Channel* channel : firstOf(ranked(call.world, size), kShortList)) {
+        const std::vector<Video> videos = channel->topVideos(call.now(), kVideosCompared, kVideosCompared);
+        if (videos.empty())
+            continue;
+        const Json summary = listed(call.accounts, *channel);
+        summary["metrics"].set("z_score", zScore(videos));
+        summary.set("toppost", call.accounts.post(videos.front()));
+        posts.append(summary);
+    }
+    return nest("topposts", posts);
+}
+
+Json getHeadToHead(Call& call) {
+    constexpr const char* kPairings[][2] = {{"maxmarvelo", "lunavesper"},
+                                            {"pixelpanda", "orbitandatom"},
+                                            {"nonnarosetta", "nekonote"},
+                                            {"circuitsage", "djkoralis"}};
+    const auto& pairing =
+        kPairings[size_t(std::abs(call.now() - call.world.made()) / kDay) % std::size(kPairings)];
+    return Json::object({{"profile1", call.accounts.record(*call.world.find(pairing[0]))},
+                         {"profile2", call.accounts.record(*call.world.find(pairing[1]))}});
+}
+
+Json searchUsers(Call& call) {
+    const auto users = Json::array();
+    for (const Channel* channel : call.world.search(call.request.text("q"))) {
+        users.append(Json::object({{"permalink", channel->spec().handle},
+                                   {"username", channel->spec().title},
+                                   {"avatar_url", call.world.avatarAddress(*channel)},
+                                   {"plan", channel->isVerified() ? "Pro" : "Free"},
+                                   {"followers_count", channel->followers(call.now())},
+                                   {"followings_count", channel->following(call.now())},
+                                   {"track_count", channel->videoCount(call.now())}}));
+    }
+    return nest("data", users);
+}
+
+}  // namespace vl::sandbox
