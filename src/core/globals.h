@@ -12,6 +12,7 @@ namespace vl {
 
 class android_button_handler;
 class api_connection;
+class ApiReply;
 class GameController;
 class QV_Ads;
 class QV_Audio;
@@ -71,8 +72,8 @@ struct Globals : Current<Globals> {
     Signal<const UnreadMessageEvent&> QV_Event_unreadMsg;
     Signal<const FooterEvent&> QV_Event_footer;
     Signal<const KeyboardEvent&> QV_Event_keyboard;
-    /// After a backend reply, with the call's name.
-    Signal<const QString&> api;
+    /// Every backend call that ends, just before its `onFinish`. The reply's `apiName` tells which.
+    Signal<const ApiReply&> api;
 
     /// The owner of work that must outlive the view that starts it. Such work captures no view.
     Owner app;
