@@ -126,7 +126,7 @@ QString Alerts::condition(const Json& event) const {
 
 QString Alerts::describe(const Channel& channel, const Json& event) const {
     if (number(event, "style") == kGoalStyle) {
-        return "Reach " + pretty_comma(number(event, "threshold")) + ' ' +
+        return (looksForFall(event) ? "Drop below " : "Reach ") + pretty_comma(number(event, "threshold")) + ' ' +
                accounts_.wordFor(event["this"].text().value_or("")) + " in " +
                spanText(seconds(event, "time_span"));
     }
@@ -140,7 +140,7 @@ double Alerts::valueAt(const Channel& channel, const Json& event, qint64 time) c
 
 bool Alerts::holdsAt(const Channel& channel, const Json& event, qint64 time) const {
     double target = number(event, "threshold");
-    if (event.contains("threshold_x")) {
+    if (event.contains("threshold_x") && number(event, "style") == kValueStyle) {
         const double share =
             looksForFall(event) ? -number(event, "threshold_x") : number(event, "threshold_x");
         target = valueAt(channel, event, time - seconds(event, "time_span")) * (1 + share);

@@ -1,5 +1,6 @@
 #include "sandbox/lists.h"
 
+#include "core/numbers.h"
 #include "sandbox/markup.h"
 
 namespace vl::sandbox {
@@ -71,20 +72,27 @@ Channels membersOf(const World& world, const QString& id, qint64 time) {
 Json listed(const Accounts& accounts, const Channel& channel) {
     const Json summary = accounts.summary(channel);
     summary.set("insight",
-                nest("change_x", std::round(1e4 * weeksGrowth(channel, accounts.world().now())) / 1e4));
+                nest("change_x", roundHalfUp(weeksGrowth(channel, accounts.world().now()), 4)));
     return summary;
 }
 
-/// How far the first of the videos lies above their mean, in standard deviations.
-double zScore(const std::vector<Video>& videos) {
-    double sum = 0;
-    double squares = 0;
-    for (const Video& video : videos) {
-        sum += video.views / double(videos.size());
-        squares += video.views * video.views / double(videos.size());
+/// How far the channel's newest video is ahead of the ones before it at the same age, in standard deviations.
+/// 0 when it is not of the last week or there is too little to compare it with.
+double zScore(const Channel& channel, qint64 time) {
+    constexpr int kCompared = 6;
+    const std::vector<Video> videos = channel.recentVideos(time, kCompared + 1);
+    if (videos.size() <= kCompared || time - videos.front().published > 7 * kDay)
+        return 0;
+
+    const qint64 age = time - videos.front().published;
+    double mean = 0;
+    double meanSquare = 0;
+    for (const Video& earlier : std::span(videos).subspan(1)) {
+        const double views = channel.video(earlier.number, earlier.published + age)->views;
+        mean += views / kCompared;
+        meanSquare += views * views / kCompared;
     }
-    const double deviation = std::sqrt(std::max(1.0, squares - sum * sum));
-    return std::round(100 * (videos.front().views - sum) / deviation) / 100;
+    return roundHalfUp((videos.front().views - mean) / std::sqrt(std::max(1.0, meanSquare - mean * mean)), 2);
 }
 
 }  // namespace
@@ -126,16 +134,14 @@ Json getCollections(Call& call) {
 }
 
 Json getTopPosts(Call& call) {
-    constexpr int kVideosCompared = 6;
     const auto posts = Json::array();
-    const auto size = [](const Channel& channel) { return channel.spec().followers; };
-    for (const Channel* channel : firstOf(ranked(call.world, size), kShortList)) {
-        const std::vector<Video> videos = channel->topVideos(call.now(), kVideosCompared, kVideosCompared);
-        if (videos.empty())
-            continue;
+    const auto score = [&](const Channel& channel) { return zScore(channel, call.now()); };
+    for (const Channel* channel : firstOf(ranked(call.world, score), kShortList)) {
+        if (score(*channel) <= 0)
+            break;
         const Json summary = listed(call.accounts, *channel);
-        summary["metrics"].set("z_score", zScore(videos));
-        summary.set("toppost", call.accounts.post(videos.front()));
+        summary["metrics"].set("z_score", score(*channel));
+        summary.set("toppost", call.accounts.post(channel->recentVideos(call.now(), 1).front()));
         posts.append(summary);
     }
     return nest("topposts", posts);
