@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/numbers.h"
 #include "sandbox/markup.h"
 
 namespace vl::sandbox {
@@ -58,7 +59,7 @@ double meanRating(const std::vector<Video>& videos) {
         sum += video.ratingAverage;
         rated += video.ratings > 0;
     }
-    return std::round(100 * sum / std::max(1, rated)) / 100;
+    return roundHalfUp(sum / std::max(1, rated), 2);
 }
 
 /// The members that mark a channel which cannot be read.

@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "sandbox/accounts.h"
 
 namespace vl::sandbox {
@@ -47,15 +48,14 @@ Curve pastOf(const Channel& channel, const QString& key, double value, qint64 no
     return [&channel, key, value, now](qint64 time) {
         const double size = std::max(1.0, channel.followers(time)) / std::max(1.0, channel.followers(now));
         if (key == "strength")
-            return std::round(100 *
-                              std::min(100.0, value * std::pow(size * channel.drift(key, time, now), 0.1))) /
-                   100;
+            return roundHalfUp(std::min(100.0, value * std::pow(size * channel.drift(key, time, now), 0.1)),
+                               2);
         if (key == "per_year")
             return std::round(value * channel.drift(key, time, now));
 
         // The other three all follow the audience's attention, and so rise and fall together.
         const double past = value * channel.drift(u"attention", time, now) * (key == "interest" ? 1 : size);
-        return key == "engagement" ? std::round(past) : std::round(100 * past) / 100;
+        return roundHalfUp(past, key == "engagement" ? 0 : 2);
     };
 }
 

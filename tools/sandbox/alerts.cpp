@@ -126,8 +126,8 @@ QString Alerts::condition(const Json& event) const {
 
 QString Alerts::describe(const Channel& channel, const Json& event) const {
     if (number(event, "style") == kGoalStyle) {
-        return (looksForFall(event) ? "Drop below " : "Reach ") + pretty_comma(number(event, "threshold")) + ' ' +
-               accounts_.wordFor(event["this"].text().value_or("")) + " in " +
+        return (looksForFall(event) ? "Drop below " : "Reach ") + pretty_comma(number(event, "threshold")) +
+               ' ' + accounts_.wordFor(event["this"].text().value_or("")) + " in " +
                spanText(seconds(event, "time_span"));
     }
     return (event["repeat"].isTruthy() ? "Every time " : "The next time ") + channel.shortTitle() + ' ' +

@@ -1,7 +1,8 @@
 #include "sandbox/channel.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "core/numbers.h"
 
 namespace vl::sandbox {
 namespace {
@@ -42,8 +43,8 @@ qint64 Channel::joined() const {
 /// dip.
 double Channel::growth(double days) const {
     const double yearly = std::log1p(spec_.habits->yearlyGrowth);
-    const double waves = 9 * noise_.wave(days / 41) + 1.6 * noise_.wave(1000 + days / 6) +
-                         0.22 * noise_.wave(2000 + days * 1.3) + 0.025 * noise_.wave(9000 + days * 9);
+    const double waves = 15 * noise_.wave(days / 41) + 3 * noise_.wave(1000 + days / 6) +
+                         0.45 * noise_.wave(2000 + days * 1.3) + 0.04 * noise_.wave(9000 + days * 9);
     const double events = 0.22 * surge(days + noise_.real(150, 330, -1)) +
                           0.09 * surge(days + noise_.real(9, 70, -2)) -
                           0.07 * surge(days + noise_.real(80, 140, -3));
@@ -210,7 +211,7 @@ Video Channel::inventedVideo(int number, qint64 time) const {
         .published = published,
         .views = views,
         .ratings = ratings,
-        .ratingAverage = std::round(100 * (noise_.real(4.35, 4.9, -9) + noise.real(-0.09, 0.09, 3))) / 100,
+        .ratingAverage = roundHalfUp(noise_.real(4.35, 4.9, -9) + noise.real(-0.09, 0.09, 3), 2),
         .comments = std::floor(ratings * noise.real(0.03, 0.12, 4)),
         .duration = int(noise.real(150, 1500, 5)),
     };

@@ -71,8 +71,7 @@ Channels membersOf(const World& world, const QString& id, qint64 time) {
 
 Json listed(const Accounts& accounts, const Channel& channel) {
     const Json summary = accounts.summary(channel);
-    summary.set("insight",
-                nest("change_x", roundHalfUp(weeksGrowth(channel, accounts.world().now()), 4)));
+    summary.set("insight", nest("change_x", roundHalfUp(weeksGrowth(channel, accounts.world().now()), 4)));
     return summary;
 }
 
