@@ -6,6 +6,7 @@
 #include <map>
 
 #include "bake/cel.h"
+#include "bake/fighters/fighters.h"
 #include "bake/pictures.h"
 #include "bake/sheets.h"
 #include "bake/sounds.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     const std::map<QString, void (*)(const QDir&, Output&)> steps{
         {"pictures", bakeDrawings}, {"glyphs", bakeGlyphs}, {"lettering", bakeLettering},
         {"sheets", bakeSheets},     {"sounds", bakeSounds}, {"translations", bakeTranslations},
+        {"fighters", bakeFighters},
     };
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
