@@ -13,7 +13,6 @@ namespace vl {
 class android_button_handler;
 class api_connection;
 class ApiReply;
-class GameController;
 class QV_Ads;
 class QV_Audio;
 class QV_iCloudSave;
@@ -45,7 +44,6 @@ struct Globals : Current<Globals> {
     QV_Ternix* Ternix = nullptr;
     QV_iCloudSave* iCloud = nullptr;
     QV_Audio* audio = nullptr;
-    GameController* controller = nullptr;
     /// Made by the coin screens when they first need it.
     std::shared_ptr<QV_Ads> Ads;
 

@@ -7,6 +7,7 @@
 
 #include "platform/audio.h"
 #include "platform/dialogs.h"
+#include "platform/plugins/plugins.h"
 
 namespace vl {
 namespace {
@@ -53,7 +54,8 @@ Device::Device(Options options)
       http_(std::move(options.http)),
       shell_(std::move(options.shell)),
       audio_(std::make_unique<Audio>(std::move(options.speaker))),
-      dialogs_(makeWindowDialogs(files_, *shell_)) {}
+      dialogs_(makeWindowDialogs(files_, *shell_)),
+      plugins_(std::make_unique<Plugins>()) {}
 
 Device::~Device() = default;
 

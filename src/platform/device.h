@@ -13,6 +13,7 @@ namespace vl {
 
 class Audio;
 class Dialogs;
+struct Plugins;
 
 enum class SystemEvent { applicationStart, applicationResume, applicationSuspend, applicationExit };
 
@@ -51,6 +52,7 @@ public:
     Shell& shell() const { return *shell_; }
     Audio& audio() const { return *audio_; }
     Dialogs& dialogs() const { return *dialogs_; }
+    Plugins& plugins() const { return *plugins_; }
 
     Signal<SystemEvent> system;
 
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<Plugins> plugins_;
 };
 
 inline Device& device() {

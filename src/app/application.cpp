@@ -1,0 +1,42 @@
+#include "app/application.h"
+
+#include "core/app_core.h"
+#include "data/backend/api_connection.h"
+#include "platform/plugins/ad_network.h"
+#include "services/review.h"
+
+namespace vl {
+namespace {
+
+void registerScenes() {
+    // The main scene is added here, under the name `kMainScene`.
+}
+
+}  // namespace
+
+/// What the layers below reach through `QVG()`.
+struct Application::Services {
+    Services() {
+        QVG().API = &api;
+        QVG().review = &review;
+        localAds().isSwitchedOn = setup().stand_in_ads;
+    }
+
+    api_connection api;
+    QV_Review review;
+};
+
+Application::Application(Settings settings, Runtime::Options runtime, QV_Main::Options options)
+    : runtime_(std::move(runtime)),
+      core_(std::make_unique<AppCore>(std::move(settings))),
+      services_(std::make_unique<Services>()),
+      main_(std::move(options)) {
+    registerScenes();
+}
+
+Application::~Application() {
+    // Views use the services as they end.
+    core_->endViewsAndWork();
+}
+
+}  // namespace vl

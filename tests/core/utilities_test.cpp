@@ -1,0 +1,143 @@
+#include "core/colors.h"
+#include "core/lists.h"
+#include "core/logger.h"
+#include "core/numbers.h"
+#include "core/texts.h"
+#include "core/times.h"
+#include "core/urls.h"
+#include "support/log_capture.h"
+#include "support/test_core.h"
+
+namespace vl {
+namespace {
+
+TEST(Numbers, ShortAndGroupedForms) {
+    for (const auto& [value, text] : {std::pair{999.0, "999"},
+                                      {12.3456, "12.3456"},
+                                      {1000, "1.0K"},
+                                      {1150, "1.1K"},
+                                      {999950, "1000.0K"},
+                                      {-2500, "-2.5K"},
+                                      {5e9, "5.0B"},
+                                      {1.5e12, "1500.0B"}})
+        EXPECT_EQ(pretty_number(value), text);
+    EXPECT_EQ(pretty_number(2500, 0), "2K");
+    EXPECT_EQ(pretty_number(1536, NumberKind::Memory), "1.5KiB");
+
+    for (const auto& [value, text] : {std::pair{0.0, "0"},
+                                      {-999, "-999"},
+                                      {-1234, "-1,234"},
+                                      {1000005, "1,000,005"},
+                                      {1234.5678, "1,234.5678"},
+                                      {1e15, "1,000,000,000,000,000"}})
+        EXPECT_EQ(pretty_comma(value), text);
+}
+
+TEST(Numbers, RoundingAndRanges) {
+    EXPECT_EQ(round_decimal(2.5), 2);
+    EXPECT_EQ(roundHalfUp(2.5), 3);
+    EXPECT_EQ(normalize(-5, 10, 0), -0.5);
+    EXPECT_EQ(normalize(15, 10, 0), 1);
+    EXPECT_EQ(normalize(3, 7, 7), 1);
+    EXPECT_EQ(clamp(15, 10, 0), 10);
+    EXPECT_EQ(lerp(0, 10, 1.5), 10);
+    EXPECT_EQ(moveTowards(10, 0, 3), 7);
+    EXPECT_EQ(normalizeAngle(-90), 270);
+    EXPECT_EQ(int_div(-7, 2), -4);
+}
+
+TEST(Times, ASpanTakesItsLargestUnit) {
+    const std::pair<double, SimpleTime> cases[] = {
+        {-5, {0, "second"}},  {59, {59, "seconds"}},  {60, {1, "minute"}},   {3599, {60, "minutes"}},
+        {5400, {2, "hours"}}, {86399, {24, "hours"}}, {604800, {1, "week"}}, {2592000, {1, "month"}}};
+    for (const auto& [seconds, expected] : cases)
+        EXPECT_EQ(simpleSpan(seconds), expected) << seconds;
+    EXPECT_EQ(simpleSpan(90, 1), (SimpleTime{1.5, "minute"}));
+
+    for (const auto& [seconds, text] :
+         {std::pair{0.5, "now"}, {84599, "23 hours"}, {84600, "1 day"}, {864000, "10 days"}})
+        EXPECT_EQ(get_simple_time_from_seconds(seconds), text);
+}
+
+TEST(Times, TheLastRefreshIsStoredOnce) {
+    const TestCore app;
+    EXPECT_EQ(get_simple_time(now() - 7200), "2 hours ago");
+    EXPECT_EQ(get_simple_time(now()), "2 hours ago");
+}
+
+TEST(Colors, ComponentsAreJudgedOneByOne) {
+    EXPECT_EQ(getColor({1, 128, 255}), (Color{1, 128.0 / 255, 1, 1}));
+    EXPECT_EQ(getColor({0.5, 0.2}), (Color{0.5, 0.5, 0.5, 0.5}));
+}
+
+TEST(Colors, TheHighlightGoesWhereThereIsMoreRoom) {
+    EXPECT_DOUBLE_EQ(highlightColor(kWhite).r, 0.9);
+    EXPECT_DOUBLE_EQ(highlightColor(kBlack).r, 0.1);
+    EXPECT_DOUBLE_EQ(highlightColor(Color::grey(0.5)).r, 0.6);
+    EXPECT_DOUBLE_EQ(highlightColor({0.5, 0.5, 0.95}).r, 0.4);
+}
+
+TEST(Texts, SplittingAndCutting) {
+    using Fields = std::map<int, QString>;
+    EXPECT_EQ(splitstr("#a #b", "#"), (Fields{{2, "a"}, {3, "b"}}));
+    EXPECT_EQ(splitstr("a,b,c", ",", 1), (Fields{{1, "a"}, {2, "b,c"}}));
+    EXPECT_EQ(splitstr("a", ",", 1), (Fields{{1, "a"}}));
+    EXPECT_EQ(string_split(" a\t b\n"), (QStringList{"a", "b"}));
+    EXPECT_EQ(string_trim(" \v\u00a0a b\r\n"), "\u00a0a b");
+    EXPECT_EQ(ellipsized("a😀b", 2), "a😀...");
+    EXPECT_EQ(ellipsized("a😀", 2), "a😀");
+}
+
+TEST(Texts, MailAddresses) {
+    EXPECT_EQ(validateEmail("ann.lee@mail.example"), std::nullopt);
+    const std::pair<QString, const char*> faults[] = {
+        {"ann@", "Local name is invalid"},
+        {QString(33, u'é') + "@a.b", "Local name must be less than 64 characters"},
+        {QString(63, 'a') + "@a.b", "Invalid @ symbol usage"},
+        {"a\"b@a.b", "Invalid usage of quotes"},
+        {"a@b@a.b", "Invalid @ symbol usage in local part"},
+        {"a@a..b", "Too many periods in domain"},
+        {"a+b@a.b", "Email pattern test failed"},
+        {"a@a.b\n", "Email pattern test failed"}};
+    for (const auto& [address, message] : faults)
+        EXPECT_EQ(validateEmail(address), message) << address;
+}
+
+TEST(Urls, EverythingButLettersAndDigitsIsEscaped) {
+    EXPECT_EQ(urlEncode("a b&é-_.~\n%20"), "a+b%26%C3%A9%2D%5F%2E%7E%0D%0A%2520");
+    EXPECT_EQ(url_encode_query(Json::object({{"n", 6.34}, {"on", true}, {"q", "x y"}})),
+              "n=6.34&on=true&q=x%20y");
+}
+
+TEST(Lists, MergingTakesTurnsAndPagesRunOut) {
+    std::vector<std::vector<int>> lists{{1, 2}, {1, 3}};
+    EXPECT_EQ(mergeAll(lists, 2, Duplicates::Remove), (std::vector{1, 2}));
+    EXPECT_EQ(lists[1], std::vector{3});
+
+    list_pagination pager(std::vector<int>(45));
+    EXPECT_EQ(pager.pages(), 3u);
+    for (const size_t size : {20, 20, 5, 0})
+        EXPECT_EQ(pager.next().size(), size);
+}
+
+TEST(Logger, ThrottlesAllButErrors) {
+    const LogCapture log;
+    Logger logger("Test", 3);
+    logger.info({"1"});
+    logger.error({"2", "x"});
+    for (const char* line : {"3", "4", "5"})
+        logger.warning({line});
+    EXPECT_EQ(log.lines, (QStringList{"ERROR: Test: 2\tx", "WARNING: Test: 5"}));
+}
+
+TEST(Logger, ADumpOfATableThatHoldsItselfEnds) {
+    const LogCapture log;
+    const Json table = Json::object({{"a", "x"}});
+    table.set("self", table);
+    print_table(table);
+    table.remove("self");
+    EXPECT_EQ(log.lines, QStringList{"{\n  [a] => \"x\"\n  [self] => *\n}"});
+}
+
+}  // namespace
+}  // namespace vl
