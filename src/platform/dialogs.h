@@ -38,9 +38,7 @@ public:
     /// Offers a picture with a line of text. The file is read at once, so the caller may delete it.
     virtual void share(const File& picture, const QString& message, Callback onClose) = 0;
 
-    /// What the device can show of the ways to share.
     bool hasShareSheet = true;
-    bool hasPostComposer = false;
 };
 
 /// Dialogs that are drawn on the stage's system layer.

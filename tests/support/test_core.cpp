@@ -14,6 +14,17 @@ private:
     std::vector<TestCore::UsageEvent>& events_;
 };
 
+QStringList textsIn(const Group& group) {
+    QStringList texts;
+    for (const Node* child : group.children()) {
+        if (const auto* inner = dynamic_cast<const Group*>(child))
+            texts << textsIn(*inner);
+        else if (!child->description().isEmpty())
+            texts << child->description();
+    }
+    return texts;
+}
+
 Runtime::Options runtimeFor(const TestCore::Options& options, const QString& home) {
     Runtime::Options runtime = Runtime::headless(home);
     runtime.screen = options.screen;
@@ -54,6 +65,10 @@ void TestCore::wait(double ms) const {
 
 RecordingShell& TestCore::shell() const {
     return dynamic_cast<RecordingShell&>(device().shell());
+}
+
+QStringList TestCore::nativeTexts() const {
+    return textsIn(stage().systemLayer());
 }
 
 void TestCore::answerKitAlert(std::optional<int> index) {

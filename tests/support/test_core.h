@@ -36,6 +36,9 @@ public:
 
     RecordingShell& shell() const;
 
+    /// What the device's own dialogs show at the moment.
+    QStringList nativeTexts() const;
+
     /// Closes the oldest kit alert with a button, counted from 1, or with the back key.
     void answerKitAlert(std::optional<int> index);
 

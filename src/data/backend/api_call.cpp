@@ -2,6 +2,7 @@
 #include "core/logger.h"
 #include "core/native_ui.h"
 #include "core/setup.h"
+#include "core/store.h"
 #include "core/urls.h"
 #include "data/backend/api_connection.h"
 #include "data/backend/reply_sync.h"
@@ -37,7 +38,7 @@ void alertFor(const ApiError& error) {
                .buttons = {"Update"},
                .onClose = [](KitAlert::Result result) {
                    if (result.index)
-                       device().shell().openUrl(setup().DOWNLOAD_URL);
+                       showStorePage();
                }});
 }
 

@@ -1,0 +1,72 @@
+#include "core/native_ui.h"
+
+#include "core/text_fitting.h"
+#include "platform/dialogs.h"
+#include "support/test_core.h"
+
+namespace vl {
+namespace {
+
+TEST(ActivityIndicator, ShowsWhileAnyoneWantsIt) {
+    const TestCore app;
+    setActivityIndicator(false);
+    setActivityIndicator(true);
+    setActivityIndicator(true);
+    setActivityIndicator(false);
+    EXPECT_TRUE(device().dialogs().isBusy());
+    setActivityIndicator(false);
+    EXPECT_FALSE(device().dialogs().isBusy());
+
+    setActivityIndicator(true);
+    setActivityIndicator(true);
+    killActivityIndicator();
+    EXPECT_FALSE(device().dialogs().isBusy());
+}
+
+TEST(Share, TheSheetOffersTheDefaultMessage) {
+    const TestCore app;
+    int closed = 0;
+    socialShare({.filename = "card.png", .onClose = [&] { ++closed; }});
+    EXPECT_THAT(app.nativeTexts(),
+                testing::Contains("View ANY Youtube account with Quorvane --> " + setup().DOWNLOAD_URL));
+    stage().input().pressKey("back");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Share, WithoutASheetOnlyYesKeepsThePicture) {
+    TestCore app;
+    device().dialogs().hasShareSheet = false;
+    device().files().write({Folder::Documents, "card.png"}, "picture");
+    int closed = 0;
+    for (const std::optional<int> answer : {std::optional<int>(), {1}, {2}}) {
+        socialShare({.filename = "card.png", .onClose = [&] { ++closed; }});
+        app.answerKitAlert(answer);
+        EXPECT_EQ(app.shell().savedPictures.size(), answer == 2 ? 1 : 0);
+    }
+    EXPECT_EQ(closed, 3);
+}
+
+TEST(Mail, TheSubjectNamesTheUserAndTheBuild) {
+    const TestCore app;
+    send_email();
+    EXPECT_EQ(
+        QUrl::fromPercentEncoding(app.shell().opened.value(0).toUtf8()),
+        "mailto:" + setup().EMAIL_ADDRESS +
+            "?subject=Quorvane for Youtube <DON'T REMOVE>user_id:abcattemul-vG6.34<DON'T REMOVE>&body=");
+}
+
+TEST(TextFitting, FindsTheLargestSizeThatFits) {
+    const TestCore app;
+    const QString text = "A caption of several words";
+    const TextStyle style{.size = 40};
+
+    const double oneLine = calculate_fontsize(text, style, {.width = 200});
+    EXPECT_LE(get_text_width(text, style.sized(oneLine)), 200);
+    EXPECT_GT(get_text_width(text, style.sized(oneLine + 1)), 200);
+    EXPECT_GT(calculate_fontsize(text, style, {200, 100}), oneLine);
+    EXPECT_EQ(calculate_fontsize(text, style, {}), 40);
+    EXPECT_EQ(calculate_fontsize(text, style.sized(7.5), {.width = 0}), 1);
+}
+
+}  // namespace
+}  // namespace vl
