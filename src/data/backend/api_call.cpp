@@ -156,7 +156,6 @@ private:
             if (!expected || expected != data["signature"].text())
                 return distrust();
             storeAccountFields(data);
-            call(client_.onUserId, saveFile().user_id());
         }
         takeCommonFields(data);
         conclude(reply);

@@ -102,9 +102,6 @@ public:
     /// For developers: makes four calls in a row and counts how they end.
     void testAPIS(std::function<void(const SelfTest&)> onFinish = {});
 
-    /// Hears the user id of every verified reply, for a store outside the save record.
-    std::function<void(const QString& userId)> onUserId;
-
 private:
     class PendingCall;
 

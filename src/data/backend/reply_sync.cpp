@@ -1,5 +1,6 @@
 #include "data/backend/reply_sync.h"
 
+#include "core/cloud_save.h"
 #include "core/globals.h"
 #include "data/records/schedule_table.h"
 #include "engine/base/loop.h"
@@ -62,8 +63,11 @@ Json decodeBackendText(const QByteArray& text) {
 }
 
 void storeAccountFields(const Json& data) {
-    if (!data["user_id"].boolean())
-        store("user_id", data["user_id"]);
+    if (const Json id = data["user_id"]; id.text() || id.number()) {
+        saveFile().setUserId(id);
+        if (QVG().iCloud)
+            QVG().iCloud->set_User_ID(id);
+    }
     if (store("coins", data["coins"].asNumber())) {
         call(QVG().updateMainScreenCoins);
         call(QVG().updateCoins);

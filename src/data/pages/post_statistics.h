@@ -2,12 +2,13 @@
 
 #include <QJsonArray>
 
+#include "core/times.h"
 #include "data/records/account_record.h"
 
 namespace vl {
 
 /// An account whose newest post is older than this many seconds counts as dormant.
-inline constexpr double kDormancySeconds = 365 * 86400;
+inline constexpr double kDormancySeconds = kYearSeconds;
 
 /// 0 for no values.
 double median(std::vector<double> values);

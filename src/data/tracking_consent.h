@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/owner.h"
+
+namespace vl {
+
+/// In builds for Apple's store, makes sure that the user has been asked whether to allow tracking, explains
+/// once how to allow it after a refusal, and then calls back. In other builds it does not even call back.
+void iosATT(Owner& owner, Callback callback = {});
+
+}  // namespace vl
