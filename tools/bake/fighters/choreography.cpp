@@ -84,8 +84,8 @@ Move readMove(const Section& lines, const Sections& poses) {
         const int frame = int(numberIn(line.first()));
         if (line.value(1) == "event")
             move.events.push_back({frame, line.value(2), int(numberIn(line.value(3, "0")))});
-        else if (line.value(1) == "hold")
-            move.props.push_back({frame, line.value(2)});
+        else if (line.value(1) == Move::kHeldSlot || line.value(1) == Move::kShellSlot)
+            move.props.push_back({frame, line[1], line.value(2)});
         else
             addKey(frame, line.mid(1), poses, move);
     }

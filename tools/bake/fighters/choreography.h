@@ -38,15 +38,24 @@ struct Pose {
 
 /// One animation, the same for every fighter.
 struct Move {
-    struct Cue {
+    struct Event {
         int frame = 0;
         QString text;
         int number = 0;
     };
+    /// From that frame on the slot shows that picture, or nothing.
+    struct Prop {
+        int frame = 0;
+        QString slot;
+        QString name;
+    };
+
+    static constexpr char kHeldSlot[] = "hold";    ///< In the near hand.
+    static constexpr char kShellSlot[] = "shell";  ///< Over the whole figure.
 
     std::vector<Pose> frames;  ///< From frame 0 to the last.
-    std::vector<Cue> events;
-    std::vector<Cue> props;  ///< What the near hand holds from that frame on.
+    std::vector<Event> events;
+    std::vector<Prop> props;
 };
 
 /// The poses and clips of assets/fighters/clips/.

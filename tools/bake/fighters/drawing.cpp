@@ -87,8 +87,8 @@ Drawing::Drawing(const Section& lines, Fit fit) : fit_(std::move(fit)) {
 void Drawing::read(const QStringList& line) {
     const QString& verb = line.first();
     const auto stroke = [&] { return thickened(path(line.mid(3), false), numberIn(line.value(2))); };
-    if (verb == "shape") {
-        shapes_.push_back({path(line.mid(2), true), color(line.value(1))});
+    if (verb == "shape" || verb == "open") {
+        shapes_.push_back({path(line.mid(2), true), color(line.value(1)), verb == "open"});
     } else if (verb == "limb" || verb == "branch") {
         shapes_.push_back({limb(line.mid(2)), color(line.value(1)), verb == "branch"});
     } else if (verb == "rod") {

@@ -71,9 +71,10 @@ public:
         wear("hat", "head", "18", {});
         addHeadExtras();
         wearArm("l", "5", "6");
-        addHeld(kWeaponSlot, costume_.words("weapons"));
-        addHeld(SkeletonFile::kPropSlot, costume_.words("props"));
+        addEmptySlot(kWeaponSlot, "l_grip", costume_.words("weapons"));
+        addEmptySlot(Move::kHeldSlot, "l_hand", costume_.words("props"));
         wearFist("l", "7");
+        addEmptySlot(Move::kShellSlot, "torso", costume_.words("shells"));
         for (const QString& item : costume_.words("items"))
             bakePicture(item, {item}, {}, 1 / kThrowScale);
     }
@@ -144,8 +145,8 @@ private:
         }
     }
 
-    void addHeld(const QString& slot, const QStringList& names) {
-        file_.addSlot(slot, "l_hand");
+    void addEmptySlot(const QString& slot, const QString& bone, const QStringList& names) {
+        file_.addSlot(slot, bone);
         for (const QString& name : names)
             file_.addAttachment(slot, name, bakePicture(name, {name}, {}, 1 / kThrowScale));
     }

@@ -121,12 +121,12 @@ void SkeletonFile::addAnimation(const QString& name, const Move& move) {
     }
 
     QJsonArray events;
-    for (const Move::Cue& event : move.events)
+    for (const Move::Event& event : move.events)
         events << QJsonObject{{"frame", event.frame}, {"string", event.text}, {"int", event.number}};
     QJsonArray props;
-    for (const Move::Cue& prop : move.props) {
-        if (prop.text.isEmpty() || skin_.value(kPropSlot).toObject().contains(prop.text))
-            props << QJsonObject{{"frame", prop.frame}, {"slot", kPropSlot}, {"name", prop.text}};
+    for (const Move::Prop& prop : move.props) {
+        if (prop.name.isEmpty() || skin_.value(prop.slot).toObject().contains(prop.name))
+            props << QJsonObject{{"frame", prop.frame}, {"slot", prop.slot}, {"name", prop.name}};
     }
     animations_[name] = QJsonObject{
         {"frames", int(frames.size()) - 1}, {"bones", bones}, {"events", events}, {"attachments", props}};

@@ -12,9 +12,6 @@ namespace vl::bake {
 /// units facing left.
 class SkeletonFile {
 public:
-    /// The slot on the near hand that clips put their props into.
-    static constexpr char kPropSlot[] = "prop";
-
     SkeletonFile(const Build& build, const Pose& stance);
 
     /// Adds a slot in front of the others, showing `attachment` unless that is empty.
