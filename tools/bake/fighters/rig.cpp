@@ -74,7 +74,8 @@ public:
             {"head", "torso", {2, kNeckHeight * build_.trunk}, -pose_.head},
             {"cape", "torso", {kNape.x() * build_.girth, kNape.y() * build_.trunk}, -pose_.wind},
         };
-        const QPointF shoulder(kShoulderSpread * build_.girth * (1 - kShoulderSwing * pose_.twist), kShoulderHeight * build_.trunk);
+        const QPointF shoulder(kShoulderSpread * build_.girth * (1 - kShoulderSwing * pose_.twist),
+                               kShoulderHeight * build_.trunk);
         addArm("l", {-shoulder.x(), shoulder.y()}, pose_.nearHand, pose_.wrist);
         joints_.push_back({"l_grip", "l_hand", kGrip * build_.fists - turned(kGrip, kGripTilt), kGripTilt});
         addArm("r", shoulder, pose_.farHand, 0);
@@ -91,21 +92,27 @@ private:
         const double bone = kArmBone * build_.arms;
         const auto fistHeight = [&](const Bend& bend) {
             const double forearm = bone * bend.stretch - kGrip.y() * build_.fists * hand.size;
-            return (onTorso(shoulder) + along(bone * bend.stretch, bend.upper) + along(forearm, bend.upper + bend.lower)).y();
+            return (onTorso(shoulder) + along(bone * bend.stretch, bend.upper) +
+                    along(forearm, bend.upper + bend.lower))
+                .y();
         };
         Bend bend = bendTowards(hand.angle, hand.reach, -1);
         const bool pointsDown = std::sin(qDegreesToRadians(hand.angle)) < -0.5;
-        for (double reach = hand.reach; pointsDown && reach > kLeastReach && fistHeight(bend) < kFistRadius; reach -= kStep)
+        for (double reach = hand.reach; pointsDown && reach > kLeastReach && fistHeight(bend) < kFistRadius;
+             reach -= kStep)
             bend = bendTowards(hand.angle, reach, -1);
 
         joints_.push_back({side + "_arm", "torso", shoulder, bend.upper + pose_.lean, 1, bend.stretch});
         joints_.push_back({side + "_forearm", side + "_arm", {0, -bone}, bend.lower});
-        joints_.push_back({side + "_hand", side + "_forearm", {0, -bone}, -wrist, hand.size, hand.size / bend.stretch});
+        joints_.push_back(
+            {side + "_hand", side + "_forearm", {0, -bone}, -wrist, hand.size, hand.size / bend.stretch});
     }
 
     void addLeg(const QString& side, QPointF socket, const Pose::Foot& foot) {
-        const double clearance = -std::min({turned(kHeel, -foot.pitch).y(), turned(kToe, -foot.pitch).y(), kHeel.x()});
-        const QPointF ankle(foot.x * build_.legs, std::max(foot.y * build_.legs - kHeel.y(), clearance * foot.size));
+        const double clearance =
+            -std::min({turned(kHeel, -foot.pitch).y(), turned(kToe, -foot.pitch).y(), kHeel.x()});
+        const QPointF ankle(foot.x * build_.legs,
+                            std::max(foot.y * build_.legs - kHeel.y(), clearance * foot.size));
         const QLineF span(onTorso(socket), ankle);
         const double bone = kLegBone * build_.legs;
 
@@ -120,7 +127,12 @@ private:
 
         joints_.push_back({side + "_thigh", "torso", socket, bend.upper + pose_.lean, 1, bend.stretch});
         joints_.push_back({side + "_shin", side + "_thigh", {0, -bone}, bend.lower});
-        joints_.push_back({side + "_foot", side + "_shin", {0, -bone}, -foot.pitch - bend.upper - bend.lower, foot.size, foot.size / bend.stretch});
+        joints_.push_back({side + "_foot",
+                           side + "_shin",
+                           {0, -bone},
+                           -foot.pitch - bend.upper - bend.lower,
+                           foot.size,
+                           foot.size / bend.stretch});
     }
 
     const Build& build_;
