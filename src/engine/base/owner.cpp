@@ -27,6 +27,13 @@ void Owner::cancel(const QString& tag) {
     }
 }
 
+void Owner::cancelWork() {
+    for (const auto& handle : std::vector(jobs_)) {
+        if (const auto job = handle.lock(); job && !job->isListener())
+            job->cancel();
+    }
+}
+
 void Owner::cancelAll() {
     for (const auto& job : std::exchange(jobs_, {}))
         Task(job).cancel();

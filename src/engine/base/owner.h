@@ -44,6 +44,9 @@ public:
     /// Cancels this owner's transitions with that tag, and nobody else's.
     void cancel(const QString& tag);
 
+    /// Cancels this owner's timers, transitions and requests, and keeps its listeners.
+    void cancelWork();
+
     /// Cancels everything started on this owner so far. The owner stays usable.
     void cancelAll();
 

@@ -14,6 +14,8 @@ template <class... Args>
 class Signal {
 public:
     struct Listener : Job {
+        bool isListener() const override { return true; }
+
         std::function<void(Args...)> callback;
     };
 

@@ -39,6 +39,8 @@ public:
         return std::exchange(active_, false);
     }
 
+    virtual bool isListener() const { return false; }
+
     /// How many jobs are active, for finding leaks.
     static int activeCount() { return activeCount_; }
 

@@ -8,12 +8,6 @@
 
 namespace vl {
 
-Screen Screen::ofPixels(QSizeF pixels) {
-    const double scale =
-        std::min(pixels.width() / kContentSize.width(), pixels.height() / kContentSize.height());
-    return {.size = pixels / scale, .pixelScale = scale};
-}
-
 Stage::Stage(Screen screen)
     : screen_(screen),
       pictures_(std::make_unique<PictureCache>()),

@@ -24,9 +24,6 @@ struct Screen {
     /// Device pixels per content unit.
     double pixelScale = 1;
 
-    /// The screen that a window of that many device pixels gives.
-    static Screen ofPixels(QSizeF pixels);
-
     bool operator==(const Screen&) const = default;
 };
 

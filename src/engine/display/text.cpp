@@ -41,6 +41,12 @@ void Text::setEmboss(std::optional<Emboss> emboss) {
     lookChanged();
 }
 
+void Text::replace(QString text, TextStyle style, TextFrame frame) {
+    text_ = std::move(text);
+    style_ = std::move(style);
+    setFrame(frame);
+}
+
 void Text::layOut() {
     layout_ = Typesetter::current().layOut(text_, style_, frame_.width);
     size_ = {frame_.width.value_or(layout_->size().width()),

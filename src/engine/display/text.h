@@ -42,7 +42,7 @@ public:
     Text(QString text, TextStyle style, TextFrame frame = {});
 
     const QString& text() const { return text_; }
-    void setText(const QString& text);
+    virtual void setText(const QString& text);
 
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
@@ -54,6 +54,9 @@ public:
     QString description() const override { return text_; }
 
 protected:
+    /// Changes all three with one layout.
+    void replace(QString text, TextStyle style, TextFrame frame);
+
     void draw(Canvas& canvas) const override;
 
 private:

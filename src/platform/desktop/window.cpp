@@ -30,28 +30,23 @@ bool hasDisplay() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-/// The mouse is the finger, Escape the back key, and minimising suspends.
-class PhoneWindow : public QWidget {
+/// The stage as a widget: the mouse is the finger and Escape the back key.
+class Glass : public QWidget {
 public:
-    PhoneWindow() {
+    explicit Glass(QWidget* window) : QWidget(window) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_InputMethodEnabled);
         setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(kSmallestWindow);
-        resize((stage().screen().size * stage().screen().pixelScale / devicePixelRatioF()).toSize());
-        frames_.setTimerType(Qt::PreciseTimer);
-        frames_.callOnTimeout(this, [this] { runFrame(); });
-        frames_.start(int(kFrameMs));
-        sinceFrame_.start();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        Screen screen = stage().screen();
+        screen.pixelScale = width() * devicePixelRatioF() / screen.size.width();
+        stage().setScreen(screen);
         QPainter painter(this);
         stage().paint(painter);
     }
-
-    void resizeEvent(QResizeEvent*) override { fitStage(); }
 
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::BackButton)
@@ -92,15 +87,6 @@ protected:
         return query == Qt::ImCursorRectangle ? toContent().inverted().mapRect(answer.toRectF()) : answer;
     }
 
-    void changeEvent(QEvent* event) override {
-        if (event->type() != QEvent::WindowStateChange ||
-            std::exchange(suspended_, isMinimized()) == isMinimized())
-            return;
-        stage().input().cancelTouch();
-        device().system.dispatch(suspended_ ? SystemEvent::applicationSuspend
-                                            : SystemEvent::applicationResume);
-    }
-
 private:
     QTransform toContent() const {
         const QRectF area = stage().visibleArea();
@@ -111,12 +97,40 @@ private:
     void touch(Phase phase, const QMouseEvent& event) {
         stage().input().touch(phase, toContent().map(event.position()));
     }
+};
 
-    void fitStage() {
-        const Screen screen = Screen::ofPixels(QSizeF(size()) * devicePixelRatioF());
-        stage().setScreen(screen);
+/// Runs the frames, and suspends the app while it is minimised. Like a phone's, the screen keeps its shape:
+/// resizing the window scales it.
+class PhoneWindow : public QWidget {
+public:
+    PhoneWindow() {
+        setPalette(QPalette(Qt::black));
+        setMinimumSize(kSmallestWindow);
+        resize((stage().screen().size * stage().screen().pixelScale / devicePixelRatioF()).toSize());
+        glass_.setFocus();
+        frames_.setTimerType(Qt::PreciseTimer);
+        frames_.callOnTimeout(this, [this] { runFrame(); });
+        frames_.start(int(kFrameMs));
+        sinceFrame_.start();
     }
 
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        QRect area({}, stage().screen().size.scaled(size(), Qt::KeepAspectRatio).toSize());
+        area.moveCenter(rect().center());
+        glass_.setGeometry(area);
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange ||
+            std::exchange(suspended_, isMinimized()) == isMinimized())
+            return;
+        stage().input().cancelTouch();
+        device().system.dispatch(suspended_ ? SystemEvent::applicationSuspend
+                                            : SystemEvent::applicationResume);
+    }
+
+private:
     void runFrame() {
         if (stopRequested)
             return QCoreApplication::quit();
@@ -126,9 +140,10 @@ private:
             return;
         loop().advance(std::min(passedMs, kLongestFrameMs));
         if (stage().needsPaint())
-            update();
+            glass_.update();
     }
 
+    Glass glass_{this};
     QTimer frames_;
     QElapsedTimer sinceFrame_;
     bool suspended_ = false;
@@ -157,10 +172,8 @@ Screen Desktop::phoneScreen() const {
     const QScreen& desktop = *QGuiApplication::primaryScreen();
     const QSizeF phone = Screen().size;
     const QSizeF room = (QSizeF(desktop.availableSize()) * kShareOfDesktop).boundedTo(phone);
-    // The width is rounded down, so that the content's 640 units fill it exactly.
-    const QSizeF window = phone.scaled(room, Qt::KeepAspectRatio);
-    return Screen::ofPixels(QSizeF(std::floor(window.width()), std::floor(window.height())) *
-                            desktop.devicePixelRatio());
+    const double scale = phone.scaled(room, Qt::KeepAspectRatio).width() / phone.width();
+    return {.pixelScale = scale * desktop.devicePixelRatio()};
 }
 
 int Desktop::run(const QString& title, const QString& iconResource) {

@@ -1,0 +1,45 @@
+#include "kit/base/android_button_handler.h"
+
+#include "engine/display/stage.h"
+
+namespace vl {
+
+void BackActionHandle::block_back_button(bool blocked) const {
+    if (const auto entry = entry_.lock())
+        entry->blocked = blocked;
+}
+
+android_button_handler::android_button_handler() {
+    listen(stage().input().key, [this](Key& key) {
+        if (key.isDown || (key.name != "back" && key.name != "escape"))
+            return;
+        key.handled = true;
+        if (const auto entry = top(); entry && !isBlocked())
+            call(entry->action);
+    });
+}
+
+BackActionHandle android_button_handler::register_action(Owner& owner, Callback action) {
+    std::erase_if(entries_, [](const auto& entry) { return !entry->isActive(); });
+    const auto entry = entries_.emplace_back(std::make_shared<BackActionHandle::Entry>());
+    entry->action = std::move(action);
+    owner.own(entry);
+    BackActionHandle handle;
+    handle.entry_ = entry;
+    return handle;
+}
+
+bool android_button_handler::isBlocked() const {
+    return blocked_ || (top() && top()->blocked);
+}
+
+int android_button_handler::entryCount() const {
+    return int(std::ranges::count_if(entries_, &Job::isActive));
+}
+
+std::shared_ptr<BackActionHandle::Entry> android_button_handler::top() const {
+    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [](const auto& e) { return e->isActive(); });
+    return found == entries_.rend() ? nullptr : *found;
+}
+
+}  // namespace vl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/owner.h"
+
+namespace vl {
+
+/// A handle to one entry of the back-key stack. An empty one, or one whose entry is gone, does nothing.
+class BackActionHandle {
+public:
+    void block_back_button(bool blocked) const;
+    void clean() const { Task(entry_).cancel(); }
+    bool isRegistered() const { return Task(entry_).isActive(); }
+
+private:
+    friend class android_button_handler;
+
+    struct Entry : Job {
+        bool isListener() const override { return true; }
+
+        Callback action;
+        bool blocked = true;
+    };
+
+    std::weak_ptr<Entry> entry_;
+};
+
+/// The one listener of the back key: it runs the action of the screen that lies on top.
+class android_button_handler : private Owner {
+public:
+    android_button_handler();
+
+    /// The new entry is on top, starts blocked, and ends with its owner.
+    BackActionHandle register_action(Owner& owner, Callback action);
+
+    /// While the stack is blocked as a whole, no action runs.
+    void block() { blocked_ = true; }
+    void unblock() { blocked_ = false; }
+
+    /// Whether the key would do nothing now although there is an entry.
+    bool isBlocked() const;
+    int entryCount() const;
+
+private:
+    std::shared_ptr<BackActionHandle::Entry> top() const;
+
+    std::vector<std::shared_ptr<BackActionHandle::Entry>> entries_;
+    bool blocked_ = false;
+};
+
+}  // namespace vl

@@ -1,0 +1,200 @@
+#include "kit/base/overlay.h"
+
+#include "core/globals.h"
+#include "core/metrics.h"
+#include "core/setup.h"
+#include "engine/widgets/scroll_view.h"
+#include "kit/base/screen_cover.h"
+
+namespace vl {
+namespace {
+
+constexpr char kMotionTag[] = "overlay motion";
+constexpr double kUnseen = 0.01;
+constexpr double kBackdropFadeMs = 100;
+constexpr double kZoomStartScale = 0.1;
+constexpr double kGrowStartScale = 0.8;
+constexpr double kGrowFadeMs = 200;
+constexpr double kGrowMs = 400;
+constexpr double kClosingPageSwipe = 100;
+constexpr double kClosingSheetSwipe = 50;
+constexpr double kSwipeReturnMs = 200;
+
+Color backdropOf(Overlay::Entrance entrance) {
+    switch (entrance) {
+    case Overlay::Entrance::CardZoom: return kBlack.withAlpha(0.8);
+    case Overlay::Entrance::SheetRise: return Color::grey(0.8).withAlpha(0.6);
+    case Overlay::Entrance::GrowIn: return setup().COLOR_PRIMARY.withAlpha(0.5);
+    default: return setup().COLOR_PRIMARY;
+    }
+}
+
+}  // namespace
+
+Overlay::Overlay(const QString& className, Manner manner)
+    : View(className, manner.identity), manner_(std::move(manner)), home_(metrics().centre()) {
+    setPosition(home_);
+    backdrop_ = &add<Rect>(metrics().screenSize(), manner_.backdrop.value_or(backdropOf(manner_.entrance)));
+    backdrop_->swallowTouches();
+    backLayer_ = &add<Group>();
+    content_ = &add<Group>();
+    manner_.takesBackKey &= manner_.entrance != Entrance::GrowIn;
+    if (manner_.takesBackKey)
+        backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+}
+
+void Overlay::adopt(std::unique_ptr<Node> node) {
+    Node& added = *node;
+    View::adopt(std::move(node));
+    if (content_ && !hasEnded())
+        content_->insert(added);
+}
+
+QRectF Overlay::screenBox() {
+    return centred(metrics().screenSize());
+}
+
+QRectF Overlay::safeBox() {
+    const QV_Defaults& screen = metrics();
+    return screenBox().adjusted(screen.leftInset, screen.topInset, -screen.rightInset, -screen.bottomInset);
+}
+
+void Overlay::show() {
+    if (isShowing() || hasEnded())
+        return;
+    if (state_ == State::Built)
+        home_ = position();
+    if (manner_.takesBackKey && !backAction_.isRegistered())
+        backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+    setVisible(true);
+    beginMotion(State::Opening);
+
+    Motion motion{.time = manner_.openMs, .easing = Ease::OutQuad, .tag = kMotionTag, .onComplete = [this] { opened(); }};
+    switch (manner_.entrance) {
+    case Entrance::SideSlide:
+        setX(2 * metrics().ScreenWidth);
+        motion.x = home_.x();
+        animate(*this, motion);
+        break;
+    case Entrance::SheetRise:
+        setY(2 * metrics().ScreenHeight);
+        backdrop_->setAlpha(kUnseen);
+        motion.y = home_.y();
+        animate(*this, motion);
+        break;
+    case Entrance::CardZoom:
+        backdrop_->setAlpha(kUnseen);
+        animate(*backdrop_, {.alpha = 1, .time = kBackdropFadeMs, .tag = kMotionTag});
+        content_->setScale(kZoomStartScale);
+        motion.scale = 1;
+        animate(*content_, motion);
+        break;
+    case Entrance::GrowIn:
+        backLayer_->setAlpha(kUnseen);
+        animate(*backLayer_, {.alpha = 1, .time = kGrowFadeMs, .tag = kMotionTag});
+        content_->setScale(kGrowStartScale);
+        motion.scale = 1;
+        motion.time = kGrowMs;
+        motion.easing = Ease::OutBack;
+        animate(*content_, motion);
+        break;
+    }
+}
+
+void Overlay::beginMotion(State state) {
+    state_ = state;
+    cancel(kMotionTag);
+    backAction_.block_back_button(true);
+    if (!cover_ && manner_.entrance != Entrance::GrowIn)
+        cover_ = coverScreen(*this);
+}
+
+void Overlay::opened() {
+    state_ = State::Open;
+    backdrop_->setAlpha(1);
+    cover_.clean();
+    backAction_.block_back_button(false);
+    onShown();
+}
+
+void Overlay::close(Callback report) {
+    if (state_ == State::Closing || state_ == State::Closed || hasEnded())
+        return;
+    beginMotion(State::Closing);
+    const auto closed = [this, report = std::move(report)] {
+        state_ = State::Closed;
+        cover_.clean();
+        backAction_.clean();
+        setVisible(false);
+        call(report);
+        if (manner_.cleansItself)
+            clean();
+    };
+
+    Motion motion{.time = manner_.closeMs, .easing = Ease::InSine, .tag = kMotionTag, .onComplete = closed};
+    switch (manner_.entrance) {
+    case Entrance::SideSlide:
+        motion.x = 2 * metrics().ScreenWidth;
+        animate(*this, motion);
+        break;
+    case Entrance::SheetRise:
+        backdrop_->setAlpha(kUnseen);
+        motion.y = 2 * metrics().ScreenHeight;
+        animate(*this, motion);
+        break;
+    case Entrance::CardZoom:
+        animate(*backdrop_, {.alpha = kUnseen, .time = kBackdropFadeMs, .tag = kMotionTag});
+        motion.scale = kUnseen;
+        motion.easing = Ease::OutQuad;
+        animate(*content_, motion);
+        break;
+    case Entrance::GrowIn: closed(); break;
+    }
+}
+
+void Overlay::hideOnBackdropTouch() {
+    // On release: a touch that only wanders over the backdrop, or began elsewhere, closes nothing.
+    touch_handler(*backdrop_, {.touchEnd = [this](const Touch&) { hide(); }});
+}
+
+void Overlay::hideOnSwipe(Node& surface) {
+    surface.onTouch(*this, [this, &surface](const Touch& touch) {
+        if (touch.phase == Phase::Began)
+            stage().input().setFocus(surface);
+        else if (stage().input().focus() == &surface)
+            followSwipe(touch);
+        return true;
+    });
+}
+
+void Overlay::hideOnSwipeAcross(ScrollView& list) {
+    listen(list.scrolled, [this, &list, isSwipe = std::optional<bool>()](const ScrollEvent& event) mutable {
+        const QPointF travel = event.touch.travel();
+        if (event.kind == ScrollEvent::Kind::Began)
+            isSwipe.reset();
+        if (event.kind == ScrollEvent::Kind::Moved && !isSwipe && travel.manhattanLength() > 2 * Input::kTapSlop)
+            isSwipe = travel.x() > 2 * std::abs(travel.y());
+        if (isSwipe != true || (event.kind != ScrollEvent::Kind::Moved && event.kind != ScrollEvent::Kind::Ended))
+            return;
+        list.setLocked(event.kind == ScrollEvent::Kind::Moved);
+        followSwipe(event.touch);
+    });
+}
+
+void Overlay::followSwipe(const Touch& touch) {
+    if (state_ != State::Open)
+        return;
+    const bool isSheet = manner_.entrance == Entrance::SheetRise;
+    const double distance = std::max(isSheet ? touch.travel().y() : touch.travel().x(), 0.0);
+    cancel(kMotionTag);
+    if (touch.phase != Phase::Cancelled)
+        setPosition(home_ + (isSheet ? QPointF(0, distance) : QPointF(distance, 0)));
+    if (touch.phase == Phase::Ended && distance > (isSheet ? kClosingSheetSwipe : kClosingPageSwipe))
+        hide();
+    else if (touch.isOver())
+        animate(*this, {.x = home_.x(), .y = home_.y(), .time = kSwipeReturnMs, .easing = Ease::OutQuad, .tag = kMotionTag});
+    if (isSheet)
+        backdrop_->setPosition(state_ == State::Open && !touch.isOver() ? home_ - position() : QPointF());
+}
+
+}  // namespace vl

@@ -1,0 +1,12 @@
+#include "kit/base/view.h"
+
+#include "core/globals.h"
+
+namespace vl {
+
+View::View(const QString& className, Identity identity) {
+    const int count = ++QVG().instanceCounts[className];
+    id_ = identity == Identity::Numbered ? QString::number(count) + '_' + className : className;
+}
+
+}  // namespace vl
