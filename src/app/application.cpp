@@ -2,6 +2,7 @@
 
 #include "core/app_core.h"
 #include "data/backend/api_connection.h"
+#include "kit/base/android_button_handler.h"
 #include "platform/plugins/ad_network.h"
 #include "services/review.h"
 
@@ -17,11 +18,13 @@ void registerScenes() {
 /// What the layers below reach through `QVG()`.
 struct Application::Services {
     Services() {
+        QVG().android_button_handler = &backKey;
         QVG().API = &api;
         QVG().review = &review;
         localAds().isSwitchedOn = setup().stand_in_ads;
     }
 
+    android_button_handler backKey;
     api_connection api;
     QV_Review review;
 };

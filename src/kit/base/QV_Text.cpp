@@ -27,13 +27,15 @@ std::optional<double> fittingFontSize(const QString& text, const TextStyle& styl
 
     const std::optional<double> wrapWidth = fit.staysOnOneLine ? std::nullopt : fit.width;
     for (double size = style.size; size > 0; --size) {
-        if (size <= limit && (!fit.height || measureText(text, style.sized(size), wrapWidth).height() <= *fit.height))
+        if (size <= limit &&
+            (!fit.height || measureText(text, style.sized(size), wrapWidth).height() <= *fit.height))
             return size;
     }
     return std::nullopt;
 }
 
-QV_Text::QV_Text(const QString& text, TextStyle style, Fit fit) : Text({}, style), largestSize_(style.size), fit_(fit) {
+QV_Text::QV_Text(const QString& text, TextStyle style, Fit fit)
+    : Text({}, style), largestSize_(style.size), fit_(fit) {
     QV_Text::setText(text);
 }
 

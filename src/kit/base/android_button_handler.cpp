@@ -38,7 +38,8 @@ int android_button_handler::entryCount() const {
 }
 
 std::shared_ptr<BackActionHandle::Entry> android_button_handler::top() const {
-    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [](const auto& e) { return e->isActive(); });
+    const auto found =
+        std::find_if(entries_.rbegin(), entries_.rend(), [](const auto& e) { return e->isActive(); });
     return found == entries_.rend() ? nullptr : *found;
 }
 

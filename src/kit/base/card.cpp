@@ -20,7 +20,8 @@ void Card::show() {
 }
 
 void Card::hide() {
-    animate(*this, {.x = -2 * metrics().ScreenWidth, .easing = Ease::InSine, .onComplete = [this] { clean(); }});
+    animate(*this,
+            {.x = -2 * metrics().ScreenWidth, .easing = Ease::InSine, .onComplete = [this] { clean(); }});
 }
 
 void Card::cleanContent() {
@@ -41,7 +42,8 @@ Placed<RoundedRect>& Card::addBackground(QSizeF size) {
 }
 
 Placed<QV_Text>& Card::addTitle(const Node& background, const QString& text, std::optional<double> width) {
-    return addText(text, titleFont(kTitleSize), oneLine(width.value_or(background.width() - 2 * kCardPadding)))
+    return addText(text, titleFont(kTitleSize),
+                   oneLine(width.value_or(background.width() - 2 * kCardPadding)))
         .inside(background, anchor::topLeft, kCardPadding);
 }
 

@@ -23,7 +23,8 @@ public:
     virtual void hide();
 
 protected:
-    explicit Card(const QString& className, Origin origin = Origin::Centre) : View(className), origin_(origin) {}
+    explicit Card(const QString& className, Origin origin = Origin::Centre)
+        : View(className), origin_(origin) {}
 
     virtual void createContent() = 0;
 
@@ -35,7 +36,8 @@ protected:
     Placed<RoundedRect>& addBackground(QSizeF size);
 
     /// The heading in the panel's top left corner.
-    Placed<QV_Text>& addTitle(const Node& background, const QString& text, std::optional<double> width = std::nullopt);
+    Placed<QV_Text>& addTitle(const Node& background, const QString& text,
+                              std::optional<double> width = std::nullopt);
 
     /// Turns at the panel's top until the next rebuild: the backend's answer is still due.
     void addWaitingSpinner(const Node& background);

@@ -23,8 +23,9 @@ int CardStack::customInsert(Node& node, std::optional<int> slot) {
         insert(node);
     const auto* card = dynamic_cast<const Card*>(&node);
     const double height = card ? card->baseHeight() : node.height();
-    return place({.card = node, .baseHeight = height, .height = height, .topAnchored = card && card->topAnchored()},
-                 slot);
+    return place(
+        {.card = node, .baseHeight = height, .height = height, .topAnchored = card && card->topAnchored()},
+        slot);
 }
 
 int CardStack::place(Slot slot, std::optional<int> wanted) {
@@ -42,7 +43,8 @@ void CardStack::customResize(int number, double height) {
     if (number < 1 || number > slotCount())
         return;
     Slot& resized = slots_[number - 1];
-    if (const auto* card = dynamic_cast<const Card*>(resized.card.get()); card && resized.height == resized.baseHeight && height == 0)
+    if (const auto* card = dynamic_cast<const Card*>(resized.card.get());
+        card && resized.height == resized.baseHeight && height == 0)
         resized.baseHeight = card->baseHeight();  // It was rebuilt rather than collapsed.
     resized.height = height == 0 ? resized.baseHeight : height;
 

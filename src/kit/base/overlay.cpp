@@ -69,7 +69,9 @@ void Overlay::show() {
     setVisible(true);
     beginMotion(State::Opening);
 
-    Motion motion{.time = manner_.openMs, .easing = Ease::OutQuad, .tag = kMotionTag, .onComplete = [this] { opened(); }};
+    Motion motion{.time = manner_.openMs, .easing = Ease::OutQuad, .tag = kMotionTag, .onComplete = [this] {
+                      opened();
+                  }};
     switch (manner_.entrance) {
     case Entrance::SideSlide:
         setX(2 * metrics().ScreenWidth);
@@ -172,9 +174,11 @@ void Overlay::hideOnSwipeAcross(ScrollView& list) {
         const QPointF travel = event.touch.travel();
         if (event.kind == ScrollEvent::Kind::Began)
             isSwipe.reset();
-        if (event.kind == ScrollEvent::Kind::Moved && !isSwipe && travel.manhattanLength() > 2 * Input::kTapSlop)
+        if (event.kind == ScrollEvent::Kind::Moved && !isSwipe &&
+            travel.manhattanLength() > 2 * Input::kTapSlop)
             isSwipe = travel.x() > 2 * std::abs(travel.y());
-        if (isSwipe != true || (event.kind != ScrollEvent::Kind::Moved && event.kind != ScrollEvent::Kind::Ended))
+        if (isSwipe != true ||
+            (event.kind != ScrollEvent::Kind::Moved && event.kind != ScrollEvent::Kind::Ended))
             return;
         list.setLocked(event.kind == ScrollEvent::Kind::Moved);
         followSwipe(event.touch);
@@ -192,7 +196,11 @@ void Overlay::followSwipe(const Touch& touch) {
     if (touch.phase == Phase::Ended && distance > (isSheet ? kClosingSheetSwipe : kClosingPageSwipe))
         hide();
     else if (touch.isOver())
-        animate(*this, {.x = home_.x(), .y = home_.y(), .time = kSwipeReturnMs, .easing = Ease::OutQuad, .tag = kMotionTag});
+        animate(*this, {.x = home_.x(),
+                        .y = home_.y(),
+                        .time = kSwipeReturnMs,
+                        .easing = Ease::OutQuad,
+                        .tag = kMotionTag});
     if (isSheet)
         backdrop_->setPosition(state_ == State::Open && !touch.isOver() ? home_ - position() : QPointF());
 }

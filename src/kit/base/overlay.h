@@ -8,9 +8,9 @@ namespace vl {
 
 class ScrollView;
 
-/// The base of every modal page, dialog, sheet and pop-up. Its origin is the screen's centre; a backdrop swallows
-/// the touches that nothing else takes; what is added to it goes into its content layer. While it moves, a cover
-/// lies over the screen and the back key waits.
+/// The base of every modal page, dialog, sheet and pop-up. Its origin is the screen's centre; a backdrop
+/// swallows the touches that nothing else takes; what is added to it goes into its content layer. While it
+/// moves, a cover lies over the screen and the back key waits.
 class Overlay : public View {
 public:
     enum class Entrance {
@@ -66,8 +66,8 @@ protected:
 
     void hideOnBackdropTouch();
 
-    /// Lets a drag on `surface` carry the overlay the way it came, a page to the right and a sheet downwards, and
-    /// close it when it goes far enough.
+    /// Lets a drag on `surface` carry the overlay the way it came, a page to the right and a sheet downwards,
+    /// and close it when it goes far enough.
     void hideOnSwipe(Node& surface);
 
     /// Likewise for a sideways drag on a page's vertical list.

@@ -29,7 +29,9 @@ public:
     }
 
 private:
-    ScrollView* scrollView() const { return qIsInf(reactions_.cutoff.width()) ? nullptr : node_.enclosing<ScrollView>(); }
+    ScrollView* scrollView() const {
+        return qIsInf(reactions_.cutoff.width()) ? nullptr : node_.enclosing<ScrollView>();
+    }
 
     void begin(const Touch& touch) {
         // A finger that catches a flying list means to stop it, not to press what flies by.
@@ -58,7 +60,9 @@ private:
         stage().input().releaseFocus(node_);
         if (handsOver || (list && !isOnNode))
             list->takeFocus(touch);
-        call(isOnNode && !handsOver && touch.phase == Phase::Ended ? reactions_.touchEnd : reactions_.touchCancel, touch);
+        call(isOnNode && !handsOver && touch.phase == Phase::Ended ? reactions_.touchEnd
+                                                                   : reactions_.touchCancel,
+             touch);
     }
 
     Node& node_;
@@ -89,13 +93,14 @@ Callback showFeedback(Node& node, Feedback feedback) {
 Task onPress(Node& node, Callback action, Feedback feedback) {
     const auto restore = std::make_shared<Callback>();
     node.onTap([] {});
-    return touchHandlerV2(node, {.touchStart = [=, &node](const Touch&) { *restore = showFeedback(node, feedback); },
-                                 .touchEnd =
-                                     [=](const Touch&) {
-                                         call(*restore);
-                                         call(action);
-                                     },
-                                 .touchCancel = [=](const Touch&) { call(*restore); }});
+    return touchHandlerV2(
+        node, {.touchStart = [=, &node](const Touch&) { *restore = showFeedback(node, feedback); },
+               .touchEnd =
+                   [=](const Touch&) {
+                       call(*restore);
+                       call(action);
+                   },
+               .touchCancel = [=](const Touch&) { call(*restore); }});
 }
 
 Task touchHandlerV2(Node& node, PressReactions reactions) {

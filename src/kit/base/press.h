@@ -7,8 +7,8 @@ namespace vl {
 /// How a node shows that a finger rests on it.
 enum class Feedback { None, Shrink, Dim };
 
-/// Runs `action` when a finger is lifted on the node. Leaving the node cancels, and a drag inside a scroll view
-/// scrolls instead. Neither the touch nor its tap reaches what lies beneath.
+/// Runs `action` when a finger is lifted on the node. Leaving the node cancels, and a drag inside a scroll
+/// view scrolls instead. Neither the touch nor its tap reaches what lies beneath.
 Task onPress(Node& node, Callback action, Feedback feedback = Feedback::Shrink);
 
 /// The reactions of `touchHandlerV2`. Each press ends in exactly one of `touchEnd` and `touchCancel`.

@@ -8,7 +8,8 @@
 
 namespace vl {
 
-/// The base of every widget, card and overlay: a group, laid out around its origin, that is counted per class.
+/// The base of every widget, card and overlay: a group, laid out around its origin, that is counted per
+/// class.
 class View : public Group {
 public:
     enum class Identity { Numbered, Shared };
