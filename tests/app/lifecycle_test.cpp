@@ -1,0 +1,137 @@
+#include "app/application.h"
+#include "core/cloud_save.h"
+#include "engine/display/scenes.h"
+#include "platform/audio.h"
+#include "platform/dialogs.h"
+#include "platform/plugins/push_service.h"
+#include "support/scripted_http.h"
+#include "support/test_core.h"
+
+namespace vl {
+namespace {
+
+using enum SystemEvent;
+
+const File kSaveFile{Folder::Documents, "save_state.json"};
+constexpr char kRegistration[] = "PERSONPATH";
+
+class LifecycleTest : public testing::Test {
+protected:
+    void launch(QV_Main::Options options = {.afterSplashScene = std::nullopt}) {
+        app.reset();
+        Runtime::Options runtime = Runtime::headless(home.path());
+        ScriptedHttp::install(runtime);
+        app.emplace(settings, std::move(runtime), std::move(options));
+    }
+
+    void startOn(const QByteArray& saveText) {
+        launch();
+        device().files().write(kSaveFile, saveText);
+        send(applicationStart);
+    }
+
+    static void send(SystemEvent event) { device().system.dispatch(event); }
+    static ScriptedHttp& http() { return ScriptedHttp::current(); }
+    static Json lastRegistration() { return Json::parse(http().sent(kRegistration).back().body); }
+    static Json stored() { return Json::parse(device().files().read(kSaveFile).value_or("")); }
+
+    QTemporaryDir home;
+    Settings settings = testSettings();
+    std::optional<Application> app;
+};
+
+TEST_F(LifecycleTest, AFirstStartRegistersAndSavesOnlyWhenTheAppIsLeft) {
+    launch();
+    send(applicationStart);
+    EXPECT_EQ(lastRegistration()["user_id"].text(), "abcattemul");
+    EXPECT_FALSE(device().dialogs().isBusy());
+    EXPECT_EQ(saveFile().firstTimeUser(), 0);
+
+    http().answer(kRegistration, {.transportError = "refused"});
+    EXPECT_FALSE(device().files().exists(kSaveFile));
+    for (const SystemEvent event : {applicationSuspend, applicationResume, applicationExit})
+        send(event);
+
+    EXPECT_EQ(http().sent(kRegistration).size(), 2u);
+    EXPECT_EQ(stored()["times_opened"].number(), 2);
+    EXPECT_EQ(stored()["firstTimeUser"].number(), 1);
+    EXPECT_EQ(stored()["create_date"].number(), Runtime::kVirtualStart);
+}
+
+TEST_F(LifecycleTest, AStoredRecordCountsBeforeAnythingIsSent) {
+    startOn(R"({"user_id":42,"gameThriveID":"p1","times_opened":7,"create_date":5,"volume":50,"later":[1]})");
+    EXPECT_EQ(lastRegistration()["user_id"].number(), 42);
+    EXPECT_EQ(lastRegistration()["game_thrive_id"].text(), "p1");
+    EXPECT_EQ(device().audio().masterVolume(), 0.5);
+
+    localPush().reportIds("p2", "token");
+    EXPECT_EQ(lastRegistration()["game_thrive_id"].text(), "p2");
+
+    send(applicationExit);
+    EXPECT_EQ(stored()["times_opened"].number(), 8);
+    EXPECT_EQ(stored()["create_date"].number(), 5);
+    EXPECT_EQ(stored()["later"].encode(), "[1]");
+}
+
+TEST_F(LifecycleTest, ACutFileOrWrongTypesGiveACleanFirstStart) {
+    for (const char* text : {R"({"user_id":"old","times_opened":7,"cre)",
+                             R"({"user_id":[1],"times_opened":"7","create_date":true,"volume":"loud"})"}) {
+        startOn(text);
+        EXPECT_EQ(saveFile().user_id(), "abcattemul");
+        EXPECT_EQ(saveFile().times_opened(), 1);
+        EXPECT_EQ(saveFile().create_date(), now());
+        EXPECT_EQ(device().audio().masterVolume(), 1);
+    }
+}
+
+TEST_F(LifecycleTest, NothingIsSavedBeforeTheFirstLoad) {
+    launch();
+    device().files().write(kSaveFile, R"({"coins":9})");
+    send(applicationExit);
+    EXPECT_EQ(stored().encode(), R"({"coins":9})");
+}
+
+TEST_F(LifecycleTest, AReloadBuildsTheSceneAnewButStartsNoServiceTwice) {
+    launch({.afterSplashScene = "first"});
+    stage().scenes().add<Scene>("first");
+    send(applicationStart);
+    const Weak<Scene> oldScene = stage().scenes().current();
+    ASSERT_TRUE(oldScene);
+    device().dialogs().setBusy(true);
+
+    QVG().saveFile = SaveFile::fresh("tester", 3);
+    QVG().save.saveGame(saveFile());
+    QVG().QV_Event_reload.dispatch();
+
+    EXPECT_FALSE(oldScene);
+    EXPECT_NE(stage().scenes().current(), nullptr);
+    EXPECT_FALSE(device().dialogs().isBusy());
+    EXPECT_EQ(lastRegistration()["user_id"].text(), "tester");
+    EXPECT_FALSE(saveFile().firstTimeUser());
+    EXPECT_EQ(http().sent("/ternix/").size(), 1u);
+}
+
+TEST_F(LifecycleTest, AnAppleBuildMayTakeTheUserFromTheCloud) {
+    settings.DEVICE_STORE = "apple";
+    launch({.afterSplashScene = std::nullopt, .icloud = true});
+    QVG().iCloud->set_User_ID("from-the-cloud");
+    send(applicationStart);
+    EXPECT_EQ(lastRegistration()["user_id"].text(), "from-the-cloud");
+}
+
+TEST_F(LifecycleTest, NothingOutlivesTheApplicationInAnyEdition) {
+    const int jobs = Job::activeCount(), nodes = Node::liveCount();
+    for (const Edition& edition : allEditions()) {
+        settings = testSettings(edition.code);
+        launch();
+        send(applicationStart);
+        loop().advance();
+        EXPECT_EQ(lastRegistration()["game_name"].text(), edition.code);
+    }
+    app.reset();
+    EXPECT_EQ(Job::activeCount(), jobs);
+    EXPECT_EQ(Node::liveCount(), nodes);
+}
+
+}  // namespace
+}  // namespace vl
