@@ -7,7 +7,11 @@ namespace vl {
 /// Keeps a save record as one JSON object in a file of the documents folder.
 class QV_SaveGame {
 public:
-    explicit QV_SaveGame(QString fileName) : fileName_(std::move(fileName)) {}
+    /// Scrambling only keeps the file from being read at a glance. The app's own saves are plain.
+    enum class Form { Plain, Scrambled };
+
+    explicit QV_SaveGame(QString fileName, Form form = Form::Plain)
+        : fileName_(std::move(fileName)), form_(form) {}
 
     void initialize(QString fileName) { fileName_ = std::move(fileName); }
 
@@ -19,6 +23,7 @@ public:
 
 private:
     QString fileName_;
+    Form form_;
 };
 
 }  // namespace vl

@@ -13,7 +13,7 @@ namespace {
 using enum SystemEvent;
 
 const File kSaveFile{Folder::Documents, "save_state.json"};
-constexpr char kRegistration[] = "PERSONPATH";
+constexpr char kRegistration[] = "apis/person/";
 
 class LifecycleTest : public testing::Test {
 protected:

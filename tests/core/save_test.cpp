@@ -70,6 +70,19 @@ TEST(SaveGame, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_TRUE(log.contains("Could not write"));
 }
 
+TEST(SaveGame, AScrambledStoreReadsWhatItWrote) {
+    const TestCore app;
+    saveFile().setEmail("zoë@mail.example");
+    const QV_SaveGame store("other.json", QV_SaveGame::Form::Scrambled);
+    store.saveGame(saveFile());
+    const SaveFile read;
+    store.loadGame(read);
+
+    EXPECT_EQ(read.json(), saveFile().json());
+    EXPECT_FALSE(device().files().read({Folder::Documents, "other.json"})->contains("mail"));
+    EXPECT_FALSE(device().files().exists(kSaveFile));
+}
+
 TEST(SaveFile, TheCheckResetsOnlyWhatIsUnusable) {
     const TestCore app;
     const SaveFile record(
