@@ -66,7 +66,7 @@ void Home::writeSettings(const QString& address) const {
                                         {"connectivity_host", QUrl(address).authority()},
                                         {"web_hosts", hosts},
                                         {"stand_in_ads", true},
-                                        {"window_title_suffix", "sample data"}});
+                                        {"window_title_suffix", "(sample data)"}});
     if (!writePrivately(settingsPath(), settings.encodeIndented()))
         throw Failure("Cannot write " + settingsPath());
 }
