@@ -31,10 +31,8 @@ void takeUserIdFrom(const QV_iCloudSave& cloud) {
 }  // namespace
 
 QV_Main::QV_Main(Options options) : options_(std::move(options)) {
-    if (options_.icloud && setup().DEVICE_STORE == "apple") {
+    if (options_.icloud && setup().DEVICE_STORE == "apple")
         cloud_ = std::make_unique<QV_iCloudSave>(*plugins().cloud);
-        QVG().API->onUserId = guarded([this](const QString& id) { cloud_->set_User_ID(id); });
-    }
     if (options_.audio)
         audio_ = std::make_unique<QV_Audio>(*options_.audio);
     QVG().iCloud = cloud_.get();
