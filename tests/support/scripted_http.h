@@ -25,9 +25,10 @@ public:
         return owner.own(exchange);
     }
 
-    Task canConnect(Owner& owner, const QString&, quint16, double,
+    Task canConnect(Owner& owner, const QString& host, quint16 port, double,
                     std::function<void(bool)> completion) override {
-        return owner.after(0, [completion] { completion(true); });
+        probed << QString("%1:%2").arg(host).arg(port);
+        return owner.after(0, [this, completion] { completion(isOnline); });
     }
 
     QStringList pending() const override {
@@ -57,6 +58,10 @@ public:
         }
         ADD_FAILURE() << "No request for " << part << " is pending";
     }
+
+    /// What connection tests find, and the "host:port" of each so far.
+    bool isOnline = true;
+    QStringList probed;
 
 private:
     std::vector<std::shared_ptr<Exchange>> exchanges_;
