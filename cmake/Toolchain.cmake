@@ -33,4 +33,6 @@ if(VISTALOOM_SANITIZE)
     set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     target_compile_options(sanitizers INTERFACE ${flags} -fno-omit-frame-pointer)
     target_link_options(sanitizers INTERFACE ${flags})
+    target_sources(sanitizers INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp>)
 endif()

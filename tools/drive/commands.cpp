@@ -1,0 +1,70 @@
+#include "core/number_text.h"
+#include "drive/script.h"
+
+namespace vl {
+namespace {
+
+void tap(const Step& step) {
+    if (const auto point = step.asNumbers(2))
+        step.driver.tap(QPointF((*point)[0], (*point)[1]));
+    else
+        step.driver.tap(step.argument);
+}
+
+void drag(const Step& step) {
+    const std::vector<double> ends = step.numbers(4);
+    step.driver.drag({ends[0], ends[1]}, {ends[2], ends[3]});
+}
+
+void key(const Step& step) {
+    if (step.argument == "enter")
+        step.driver.enter();
+    else if (step.argument == "back")
+        step.driver.back();
+    else
+        throw DriveError("the keys are enter and back");
+}
+
+void absent(const Step& step) {
+    if (step.driver.sees(step.argument))
+        step.driver.fail('"' + step.argument + "\" is in sight");
+}
+
+void texts(const Step& step) {
+    for (QString text : step.driver.texts())
+        step.print(text.replace('\n', ' '));
+}
+
+void resume(const Step& step) {
+    step.driver.resume(step.argument.isEmpty() ? 0 : toWhole(step.numbers(1)[0]));
+}
+
+void wheel(const Step& step) {
+    step.driver.wheel(stage().visibleArea().center(), step.numbers(1)[0]);
+}
+
+}  // namespace
+
+const std::map<QString, Command>& commands() {
+    static const std::map<QString, Command> table{
+        {"absent", absent},
+        {"await", [](const Step& step) { step.driver.waitFor(step.argument); }},
+        {"drag", drag},
+        {"erase", [](const Step& step) { step.driver.eraseText(); }},
+        {"key", key},
+        {"restart", [](const Step& step) { step.driver.restart(); }},
+        {"resume", resume},
+        {"reveal", [](const Step& step) { step.driver.reveal(step.argument); }},
+        {"see", [](const Step& step) { step.driver.see(step.argument); }},
+        {"shot", [](const Step& step) { step.driver.shot(step.argument); }},
+        {"suspend", [](const Step& step) { step.driver.suspend(); }},
+        {"tap", tap},
+        {"texts", texts},
+        {"type", [](const Step& step) { step.driver.type(step.argument); }},
+        {"wait", [](const Step& step) { step.driver.wait(step.numbers(1)[0]); }},
+        {"wheel", wheel},
+    };
+    return table;
+}
+
+}  // namespace vl
