@@ -1,3 +1,5 @@
+#include "sandbox/commands.h"
+
 #include "core/number_text.h"
 #include "drive/script.h"
 
@@ -39,6 +41,11 @@ void resume(const Step& step) {
     step.driver.resume(step.argument.isEmpty() ? 0 : toWhole(step.numbers(1)[0]));
 }
 
+void steerSandbox(const Step& step) {
+    if (const QString output = sandbox::runCommand(step.driver.sandbox(), step.argument); !output.isEmpty())
+        step.print(output);
+}
+
 void wheel(const Step& step) {
     step.driver.wheel(stage().visibleArea().center(), step.numbers(1)[0]);
 }
@@ -55,6 +62,7 @@ const std::map<QString, Command>& commands() {
         {"restart", [](const Step& step) { step.driver.restart(); }},
         {"resume", resume},
         {"reveal", [](const Step& step) { step.driver.reveal(step.argument); }},
+        {"sandbox", steerSandbox},
         {"see", [](const Step& step) { step.driver.see(step.argument); }},
         {"shot", [](const Step& step) { step.driver.shot(step.argument); }},
         {"suspend", [](const Step& step) { step.driver.suspend(); }},
