@@ -9,7 +9,8 @@ constexpr qsizetype kCopiesBudgetBytes = 4 << 20;
 constexpr int kFewCopies = 4;
 constexpr double kLargestShrink = 0.6;
 
-QImage paintable(const QImage& image) {
+QImage paintable(QImage image) {
+    image.setDevicePixelRatio(1);  // Qt reads it from an "@2x" name, and would then scale brushes by it.
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
 }

@@ -15,6 +15,7 @@ namespace vl {
 namespace {
 
 constexpr int kPadding = 8;
+constexpr double kCaretWidth = 2.5;
 constexpr double kPlaceholderAlpha = 0.45;
 constexpr Color kSelection = Color::rgb(56, 151, 240);
 
@@ -129,6 +130,13 @@ void Editor::draw(Canvas& canvas) const {
     widget_->render(&own, {}, {}, QWidget::DrawChildren);
     own.end();
     painter.drawImage(localBounds(), image);
+
+    // Qt's own caret inverts what lies under it, which on a clear picture is nothing.
+    if (hasFocus() && !options_.readOnly) {
+        const QRectF caret = widget_->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+        const QRectF bar(caret.center().x() - kCaretWidth / 2, caret.top(), kCaretWidth, caret.height());
+        canvas.begin(Edges::Smooth).fillRect(bar.translated(localBounds().topLeft()), toQColor(kSelection));
+    }
 }
 
 void Editor::focusChanged(bool hasFocus) {
