@@ -129,6 +129,8 @@ public:
 private:
     static constexpr int kTextRows = 6;
 
+    void removeAura();
+
     NodeList<> splashes_;
     NodeList<Flying> debris_;
     NodeList<Flying> bursts_;

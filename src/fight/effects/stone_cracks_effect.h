@@ -4,6 +4,8 @@
 
 namespace vl::fight {
 
+class Flying;
+
 /// A burst of stone fragments that fly up, fall and leave the screen. It lies at the content's origin.
 class stone_cracks_effect : public Group {
 public:
@@ -22,7 +24,8 @@ public:
 private:
     void onClean() override;
 
-    Options options_;
+    Callback onFinishedAnimation_;
+    Weak<Flying> fragments_;
 };
 
 }  // namespace vl::fight

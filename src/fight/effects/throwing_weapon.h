@@ -5,6 +5,8 @@
 
 namespace vl::fight {
 
+struct ItemRow;
+
 /// One fighter's launcher: it makes and moves all that the fighter has thrown or released. Positions in its
 /// list count from 1 and stay valid from one `Update` to the next.
 class throwing_weapon {
@@ -29,11 +31,14 @@ public:
     void HitTarget(int index);
 
 private:
-    Item* makeItem(const ItemLaunchData& data, const Thrower& thrower, Group& layer, Callback onBack);
+    Item& makeItem(const ItemRow& row, const ItemLaunchData& data, const Thrower& thrower, Group& layer,
+                   Callback onBack);
+    void rainFrom(const Item& source);
     void append(Item& item);
 
     std::vector<Weak<Item>> items_;
-    std::vector<Weak<Item>> newRain_;
+    /// Made during an `Update`, and listed at its end.
+    std::vector<Item*> newRain_;
     MemberDraw members_;
 };
 

@@ -104,6 +104,12 @@ void NRV_Audio::resumeChannel(int channel) {
     mixer().resume(channel);
 }
 
+void NRV_Audio::restoreSFXVolume(double volume) {
+    changeSFXVolume(volume);
+    for (int channel = kMusicChannels.back() + 1; channel <= Audio::kChannels; ++channel)
+        mixer().setVolume(channel, volume);
+}
+
 void NRV_Audio::changeBGMVolume(double volume) {
     fade_.cancel();
     if (volume == settings_.BGM_VOL)

@@ -45,6 +45,9 @@ public:
     /// For the effects that start from now on.
     void changeSFXVolume(double volume) { settings_.SFX_VOL = volume; }
 
+    /// Also for the channels that earlier effects have left at another volume.
+    void restoreSFXVolume(double volume);
+
     /// Fades the music by a tenth every 100 ms, and stores the volume once it is reached.
     void changeBGMVolume(double volume);
     void stopBGMChannel(std::optional<double> fadeOutTime = std::nullopt);

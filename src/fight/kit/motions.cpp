@@ -1,0 +1,30 @@
+#include "fight/kit/motions.h"
+
+#include "core/metrics.h"
+
+namespace vl::fight {
+
+void playInTurn(Node& node, std::vector<Motion> steps, Callback onEnd) {
+    if (steps.empty())
+        return call(onEnd);
+    Motion first = std::move(steps.front());
+    steps.erase(steps.begin());
+    first.onComplete = [&node, rest = std::move(steps), onEnd] { playInTurn(node, rest, onEnd); };
+    node.animate(node, std::move(first));
+}
+
+void playAndRemove(Node& node, std::vector<Motion> steps) {
+    playInTurn(node, std::move(steps), [&node] { node.clean(); });
+}
+
+void playForever(Node& node, std::vector<Motion> steps) {
+    playInTurn(node, steps, [&node, steps] { playForever(node, steps); });
+}
+
+Placed<Rect>& addTouchBlocker(Group& group, double alpha) {
+    auto& blocker = group.add<Rect>(metrics().screenSize(), kBlack).at(metrics().centre()).withAlpha(alpha);
+    blocker.swallowTouches();
+    return blocker;
+}
+
+}  // namespace vl::fight
