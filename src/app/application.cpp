@@ -2,7 +2,7 @@
 
 #include "core/app_core.h"
 #include "data/backend/api_connection.h"
-#include "kit/base/android_button_handler.h"
+#include "kit/kit_services.h"
 #include "platform/plugins/ad_network.h"
 #include "services/review.h"
 
@@ -18,13 +18,12 @@ void registerScenes() {
 /// What the layers below reach through `QVG()`.
 struct Application::Services {
     Services() {
-        QVG().android_button_handler = &backKey;
         QVG().API = &api;
         QVG().review = &review;
         localAds().isSwitchedOn = setup().stand_in_ads;
     }
 
-    android_button_handler backKey;
+    KitServices kit;
     api_connection api;
     QV_Review review;
 };

@@ -10,6 +10,11 @@ constexpr double kTurnMs = 200;
 constexpr double kBandRadius = 12;
 constexpr double kBandAlpha = 0.1;
 constexpr double kVeilAlpha = 0.45;
+constexpr double kLabelInset = 10;
+
+QPointF sideOf(Align align) {
+    return align == Align::Left ? anchor::left : align == Align::Right ? anchor::right : anchor::centre;
+}
 
 }  // namespace
 
@@ -49,7 +54,7 @@ void PickerWheel::addColumn(const Column& column, double left, double width) {
     for (int index = 0; index < column.labels.size(); ++index) {
         auto& row = wheel.add<Rect>(width, rowHeight, kClear).at(width / 2, (index + 0.5) * rowHeight);
         row.onTap([=, this] { select(number, index, kTurnMs); });
-        wheel.add<Text>(column.labels[index], options_.style).inside(row);
+        wheel.add<Text>(column.labels[index], options_.style).inside(row, sideOf(column.align), kLabelInset);
     }
     select(number, column.startIndex);
     listen(wheel.moved, [this, number, last = selectedIndex(number)]() mutable {

@@ -17,6 +17,7 @@ public:
         int startIndex = 0;
         /// Columns without a width share what the others leave.
         std::optional<double> width;
+        Align align = Align::Center;
     };
 
     struct Options {

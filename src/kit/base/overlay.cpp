@@ -80,6 +80,7 @@ void Overlay::show() {
         break;
     case Entrance::SheetRise:
         setY(2 * metrics().ScreenHeight);
+        content_->setY(0);
         backdrop_->setAlpha(kUnseen);
         motion.y = home_.y();
         animate(*this, motion);
@@ -155,8 +156,11 @@ void Overlay::close(Callback report) {
 }
 
 void Overlay::hideOnBackdropTouch() {
-    // On release: a touch that only wanders over the backdrop, or began elsewhere, closes nothing.
-    touch_handler(*backdrop_, {.touchEnd = [this](const Touch&) { hide(); }});
+    backdrop_->onTouch([this](const Touch& touch) {
+        if (!touch.isOver())  // The finger that opened the overlay may be lifted only now.
+            dismiss();
+        return true;
+    });
 }
 
 void Overlay::hideOnSwipe(Node& surface) {
@@ -186,23 +190,24 @@ void Overlay::hideOnSwipeAcross(ScrollView& list) {
 }
 
 void Overlay::followSwipe(const Touch& touch) {
-    if (state_ != State::Open)
+    if (state_ != State::Open && state_ != State::Built)
         return;
+    // A sheet slides over its backdrop; a page takes its own along.
     const bool isSheet = manner_.entrance == Entrance::SheetRise;
+    Node& carried = isSheet ? *content_ : static_cast<Node&>(*this);
+    const QPointF rest = isSheet ? QPointF() : home_;
     const double distance = std::max(isSheet ? touch.travel().y() : touch.travel().x(), 0.0);
     cancel(kMotionTag);
     if (touch.phase != Phase::Cancelled)
-        setPosition(home_ + (isSheet ? QPointF(0, distance) : QPointF(distance, 0)));
+        carried.setPosition(rest + (isSheet ? QPointF(0, distance) : QPointF(distance, 0)));
     if (touch.phase == Phase::Ended && distance > (isSheet ? kClosingSheetSwipe : kClosingPageSwipe))
-        hide();
+        dismiss();
     else if (touch.isOver())
-        animate(*this, {.x = home_.x(),
-                        .y = home_.y(),
-                        .time = kSwipeReturnMs,
-                        .easing = Ease::OutQuad,
-                        .tag = kMotionTag});
-    if (isSheet)
-        backdrop_->setPosition(state_ == State::Open && !touch.isOver() ? home_ - position() : QPointF());
+        animate(carried, {.x = rest.x(),
+                          .y = rest.y(),
+                          .time = kSwipeReturnMs,
+                          .easing = Ease::OutQuad,
+                          .tag = kMotionTag});
 }
 
 }  // namespace vl

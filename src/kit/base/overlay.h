@@ -52,6 +52,9 @@ protected:
     /// Runs the closing motion, then `report`, then cleans. Of several calls only the first counts.
     void close(Callback report);
 
+    /// What a touch on the backdrop or a swipe does, where they close the overlay.
+    virtual void dismiss() { hide(); }
+
     /// The opening motion has ended.
     virtual void onShown() {}
 

@@ -5,7 +5,7 @@
 #include "engine/base/loop.h"
 #include "engine/display/shapes.h"
 #include "engine/display/stage.h"
-#include "engine/widgets/scroll_view.h"
+#include "kit/base/scroll_host.h"
 
 namespace vl {
 namespace {
@@ -29,14 +29,14 @@ public:
     }
 
 private:
-    ScrollView* scrollView() const {
-        return qIsInf(reactions_.cutoff.width()) ? nullptr : node_.enclosing<ScrollView>();
+    ScrollHost scrollHost() const {
+        return qIsInf(reactions_.cutoff.width()) && qIsInf(reactions_.cutoff.height()) ? ScrollHost()
+                                                                                       : ScrollHost(node_);
     }
 
     void begin(const Touch& touch) {
-        // A finger that catches a flying list means to stop it, not to press what flies by.
-        if (ScrollView* list = scrollView(); list && list->isCoasting())
-            return list->takeFocus(touch);
+        if (const ScrollHost list = scrollHost(); list.isMoving())
+            return list.catchWith(touch);
         stage().input().setFocus(node_);
         firstMove_.reset();
         area_ = node_.bounds();  // Before any feedback shrinks the node away from under the finger.
@@ -49,7 +49,7 @@ private:
             return;
         firstMove_ = firstMove_.value_or(touch.position);
         const QPointF drag = touch.position - *firstMove_;
-        ScrollView* list = scrollView();
+        const ScrollHost list = scrollHost();
         const bool handsOver = list && (std::abs(drag.x()) > reactions_.cutoff.width() ||
                                         std::abs(drag.y()) > reactions_.cutoff.height());
         const QPointF point = node_.parent()->contentToLocal(touch.position);
@@ -59,7 +59,7 @@ private:
 
         stage().input().releaseFocus(node_);
         if (handsOver || (list && !isOnNode))
-            list->takeFocus(touch);
+            list.take(touch);
         call(isOnNode && !handsOver && touch.phase == Phase::Ended ? reactions_.touchEnd
                                                                    : reactions_.touchCancel,
              touch);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <deque>
+
+#include "core/metrics.h"
+#include "kit/base/android_button_handler.h"
+#include "kit/base/view.h"
+
+namespace vl {
+
+/// A toast: a line of text that pops up as it is made, stays a moment and fades. Ask for one with
+/// `showToast`.
+class QV_Message : public View {
+public:
+    struct Options {
+        QString text = "label";
+        Align align = Align::Center;
+        /// How many milliseconds it stays.
+        double speed = 2000;
+        QString font = metrics().FONT;
+        double fontSize = metrics().standardizeSize(34);
+        Color color = metrics().COLOR_TEXT;
+        double x = metrics().ScreenCenterX;
+        double y = metrics().ScreenCenterY - 0.25 * metrics().ScreenHeight;
+        /// Called once, however the toast ends. A view passes it through `Owner::guarded`.
+        Callback onClose;
+        /// Of the toasts for which this is false, only the newest shows.
+        bool unique_object = true;
+
+        /// For the queue: makes it a counted notice ("+5 coins"), to which later ones of the same text are
+        /// added.
+        std::optional<double> amount;
+        /// For the queue: pushes the toast before it away.
+        bool force = false;
+    };
+
+    explicit QV_Message(Options options);
+
+    void show();
+
+    /// Shows another text, and stays for the full time again.
+    void update(const QString& text);
+    void hide();
+
+    bool opened() const { return opened_; }
+    bool hideStart() const { return hideStart_; }
+
+private:
+    void onClean() override;
+    void startCloseTimer();
+
+    Options options_;
+    QV_Text* text_ = nullptr;
+    BackActionHandle backAction_;
+    Task closeTimer_;
+    bool opened_ = false;
+    bool hideStart_ = false;
+};
+
+/// Shows toasts one after the other. The application owns the one queue.
+class QV_Message_Queue : public Current<QV_Message_Queue>, private Owner {
+public:
+    void push(QV_Message::Options entry);
+
+private:
+    bool isBusy() const { return toast_ && !toast_->hideStart(); }
+    bool merge(const QV_Message::Options& entry);
+    void serve();
+
+    std::deque<QV_Message::Options> waiting_;
+    std::optional<QV_Message::Options> shown_;
+    Weak<QV_Message> toast_;
+    Task serving_;
+};
+
+inline void showToast(QV_Message::Options entry) {
+    QV_Message_Queue::current().push(std::move(entry));
+}
+
+}  // namespace vl
