@@ -1,6 +1,7 @@
 #include "sandbox/commands.h"
 
 #include "core/number_text.h"
+#include "drive/data_commands.h"
 #include "drive/script.h"
 
 namespace vl {
@@ -59,10 +60,12 @@ const std::map<QString, Command>& commands() {
         {"drag", drag},
         {"erase", [](const Step& step) { step.driver.eraseText(); }},
         {"key", key},
+        {"lookup", lookupCommand},
         {"restart", [](const Step& step) { step.driver.restart(); }},
         {"resume", resume},
         {"reveal", [](const Step& step) { step.driver.reveal(step.argument); }},
         {"sandbox", steerSandbox},
+        {"search", searchCommand},
         {"see", [](const Step& step) { step.driver.see(step.argument); }},
         {"shot", [](const Step& step) { step.driver.shot(step.argument); }},
         {"suspend", [](const Step& step) { step.driver.suspend(); }},
