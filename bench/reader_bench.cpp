@@ -34,7 +34,8 @@ QByteArray channelData(qsizetype size) {
 
 /// Two thirds of a page are its data, and one third the scripts before it.
 QByteArray channelPage(qsizetype size) {
-    const QByteArray script = "<script>window.player = {layout: function(width) { return width / 2; }};</script>\n";
+    const QByteArray script =
+        "<script>window.player = {layout: function(width) { return width / 2; }};</script>\n";
     return "<html>" + script.repeated(size / 3 / script.size()) +
            "<script>var ytInitialData = " + channelData(size * 2 / 3) + ";</script></html>";
 }

@@ -258,7 +258,7 @@ TEST_F(Readers, TikTokModules) {
             "{'image_url': 'a/b', 'link': 'https://www.tiktok.com/@kit/video/1/', 'timestamp': 1718000000}"));
 
     const Json listed = json(samples::kTikTokModules);
-    listed.set("ItemList", json("{'user-post': {'list': ['1', 'gone', '2']}}"));
+    listed.set("ItemList", json("{'user-post': {'list': ['1', 'gone', '2', '1']}}"));
     const QByteArray page = "state=" + listed.encode() + ";end";
     EXPECT_FALSE(readTikTok(page));
     saveFile().setSettings(json("{'scrapeMatch1': 'state=', 'scrapeMatch2': '};end'}"));

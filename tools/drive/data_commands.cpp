@@ -26,7 +26,9 @@ void lookupCommand(const Step& step) {
         printRecord(reply.account());
     };
     Owner owner;
-    awaitEnd(step, QVG().API->info(owner, {.username = step.argument, .localFinish = printRecord, .onFinish = printReply}));
+    awaitEnd(step,
+             QVG().API->info(
+                 owner, {.username = step.argument, .localFinish = printRecord, .onFinish = printReply}));
 }
 
 void searchCommand(const Step& step) {

@@ -76,7 +76,8 @@ QJsonArray itemsIn(const QJsonValue& state) {
         return state["items"].toArray();
 
     const QJsonValue order = state["ItemList"]["user-post"]["list"];
-    const QStringList names = order.isArray() ? order.toVariant().toStringList() : module.toObject().keys();
+    QStringList names = order.isArray() ? order.toVariant().toStringList() : module.toObject().keys();
+    names.removeDuplicates();
     std::vector<QJsonValue> items;
     for (const QString& name : names) {
         if (module[name].isObject())
@@ -108,7 +109,7 @@ PostRecord postOf(const QJsonValue& item, const QString& profileAddress) {
                                         {"metrics", metrics}}));
     post.json().set("link", profileAddress + "video/" + post.id() + '/');
     for (const char* key : {"takeDown", "isAd", "shareEnabled"})
-        post.json().set(key, Json::from(item[key]));
+        post.json().set(key, item[key].isBool() ? flagOf(item[key]) : numberOf(item[key]));
     return post;
 }
 
