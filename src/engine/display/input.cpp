@@ -47,7 +47,7 @@ void Input::touch(Phase phase, QPointF position) {
     if (touch.isOver())
         focus_ = nullptr;
     for (Node* node : tapped) {
-        if (node->hasEnded() ? node->listensToTouches() : node->offerTap())
+        if (node->hasEnded() || node->offerTap())
             break;
     }
 }

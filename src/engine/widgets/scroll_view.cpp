@@ -174,7 +174,7 @@ void ScrollView::endDrag(const Touch& touch) {
     drag_.reset();
     motion_.cancel();
     stage().input().releaseFocus(*this);
-    if (touch.phase == Phase::Cancelled || clamped(offset_) != offset_)
+    if (touch.phase == Phase::Cancelled || clamped(offset_) != offset_ || length(velocity_) < kRestingSpeed)
         velocity_ = {};
     if (length(velocity_) > kFastestFlick)
         velocity_ *= kFastestFlick / length(velocity_);

@@ -1,0 +1,121 @@
+#include <QDir>
+
+#include "engine/display/shapes.h"
+#include "platform/address.h"
+#include "platform/audio.h"
+#include "platform/dialogs.h"
+#include "support/bare_stage.h"
+
+namespace vl {
+namespace {
+
+using DeviceTest = BareStage;
+
+TEST_F(DeviceTest, AnyTextBecomesOneFileOfItsOwnInsideTheFolder) {
+    const QStringList names{"../x",
+                            "..%2Fx",
+                            "/etc/passwd",
+                            "..",
+                            ".",
+                            "",
+                            "a\\b",
+                            QString(1, QChar(0)),
+                            QString(1, QChar(0xd800)),
+                            QString(900, u'é'),
+                            QString(901, u'é'),
+                            "ねこ Prof.png"};
+    for (const QString& name : names)
+        EXPECT_TRUE(device().files().write({Folder::Temporary, name}, "x")) << name;
+    const QDir folder(device().files().folderPath(Folder::Temporary));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), names.size());
+    EXPECT_EQ(safeFileName("UC_a-b.cProf.png"), "UC_a-b.cProf.png");
+}
+
+TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
+    const File stale{Folder::Temporary, "stale"}, fresh{Folder::Temporary, "fresh"},
+        kept{Folder::Documents, "kept"};
+    device().files().write(stale, "x");
+    device().files().write(kept, "x");
+    loop().skipCalendar(30 * 86400);
+    device().files().write(fresh, "x");
+    const Files next(home.path());
+    EXPECT_EQ(std::tuple(next.exists(stale), next.exists(fresh), next.exists(kept)),
+              std::tuple(false, true, true));
+}
+
+TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesAreOpened) {
+    const QStringList allowed{"https://a.example/x", "HTTP://a.example", "mailto:a@b.co",
+                              "market://details?id=x"};
+    for (const QString& address :
+         allowed + QStringList{"file:///bin/sh", "/bin/sh", "javascript:x", "http:x", ""})
+        device().shell().openUrl(address);
+    EXPECT_EQ(static_cast<RecordingShell&>(device().shell()).opened, allowed);
+    EXPECT_TRUE(isPrivateChannel("http://127.0.0.1:8123/"));
+    EXPECT_FALSE(isPrivateChannel("http://127.0.0.1.evil.example/"));
+}
+
+TEST_F(DeviceTest, AlertsQueueAndTwinsAreShownOnce) {
+    std::vector<std::optional<int>> answers;
+    const auto note = [&](std::optional<int> index) { answers.push_back(index); };
+    device().dialogs().setBusy(true);
+    device().dialogs().showAlert({"Offline", "", {"Retry", "Give up"}}, note);
+    device().dialogs().showAlert({"Other", ""}, note);
+    device().dialogs().showAlert({"Offline", "", {"Retry", "Give up"}}, note);
+    EXPECT_FALSE(sees("Other"));
+    tap("Give up");
+    see("Other");
+    back();
+    EXPECT_EQ(answers, (std::vector<std::optional<int>>{2, 2, std::nullopt}));
+    EXPECT_FALSE(sees("Offline"));
+}
+
+TEST_F(DeviceTest, TheBusyIndicatorBlocksTouchesAndTheBackKey) {
+    int heard = 0;
+    stage().add<Rect>(100, 100).onTap([&] { ++heard; });
+    owner.listen(stage().input().key, [&](Key& key) { heard += key.isDown; });
+    for (const bool busy : {true, false}) {
+        device().dialogs().setBusy(busy);
+        tap(QPointF());
+        back();
+        EXPECT_EQ(heard, busy ? 0 : 2);
+    }
+}
+
+TEST_F(DeviceTest, TheShareSheetKeepsAPictureThatItsCallerDeletes) {
+    const File file{Folder::Documents, "card.png"};
+    const QByteArray png = Picture::resource("app_icon.png").encode(Picture::Format::Png);
+    int closings = 0;
+    device().files().write(file, png);
+    device().dialogs().share(file, "Look", [&] { ++closings; });
+    device().files().remove(file);
+    tap("Save picture as…");
+    EXPECT_EQ(static_cast<RecordingShell&>(device().shell()).lastPicture, png);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(DeviceTest, SoundsEndPauseAndFadeOnTheirChannels) {
+    Audio& audio = device().audio();
+    auto sound = audio.load("app_source_folder/ZIV/audio/sfx/buttonClick.mp3");
+    ASSERT_TRUE(sound);
+    std::vector<bool> endings;
+    const auto note = [&](bool completed) { endings.push_back(completed); };
+    audio.reserveChannels(2);
+    EXPECT_EQ(audio.play(sound, {.onComplete = note}), 3);
+    EXPECT_EQ(audio.play(sound, {.channel = 1, .loops = Audio::kEndless, .onComplete = note}), 1);
+    EXPECT_EQ(audio.play(sound, {.channel = 1}), 0);
+    sound.reset();
+
+    audio.pause(3);
+    wait(5000);
+    EXPECT_TRUE(endings.empty());
+    audio.resume(3);
+    wait(5000);
+    audio.fadeOut(1, 300);
+    wait(400);
+    EXPECT_EQ(endings, std::vector({true, false}));
+    EXPECT_EQ(audio.volume(1), 1);
+    EXPECT_EQ(audio.loadedCount(), 0);
+}
+
+}  // namespace
+}  // namespace vl
