@@ -1,8 +1,13 @@
 #include "sandbox/commands.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "core/number_text.h"
 #include "drive/data_commands.h"
 #include "drive/script.h"
+#include "engine/base/loop.h"
+#include "platform/plugins/push_service.h"
 
 namespace vl {
 namespace {
@@ -38,6 +43,18 @@ void texts(const Step& step) {
         step.print(text.replace('\n', ' '));
 }
 
+/// The object is the push's data, with the text under "message". With an "extra" member, that alone is the data.
+void push(const Step& step) {
+    const QJsonDocument document = QJsonDocument::fromJson(step.argument.toUtf8());
+    if (!document.isObject())
+        throw DriveError("a push is a JSON object");
+    const QJsonObject fields = document.object();
+    localPush().deliver({.message = fields["message"].toString(),
+                         .data = fields.contains("extra") ? fields["extra"] : fields,
+                         .isActive = fields["isActive"].toBool(true)});
+    step.driver.wait(kFrameMs);
+}
+
 void resume(const Step& step) {
     step.driver.resume(step.argument.isEmpty() ? 0 : toWhole(step.numbers(1)[0]));
 }
@@ -61,6 +78,7 @@ const std::map<QString, Command>& commands() {
         {"erase", [](const Step& step) { step.driver.eraseText(); }},
         {"key", key},
         {"lookup", lookupCommand},
+        {"push", push},
         {"restart", [](const Step& step) { step.driver.restart(); }},
         {"resume", resume},
         {"reveal", [](const Step& step) { step.driver.reveal(step.argument); }},
