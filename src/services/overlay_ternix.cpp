@@ -57,12 +57,14 @@ void overlay_ternix::show(QPointF start, QPointF goal) {
     setAlpha(1);
     setPosition(start);
     background_.setAlpha(0);
-    animate(*this, {.x = goal.x(), .y = goal.y(), .time = kDropMs, .easing = Ease::InSine, .onComplete = [this, cover] {
-        animate(background_, {.alpha = 1, .time = kFadeMs, .easing = Ease::InSine});
-        backAction_.block_back_button(false);
-        cover.clean();
-        isShown_ = true;
-    }});
+    animate(
+        *this,
+        {.x = goal.x(), .y = goal.y(), .time = kDropMs, .easing = Ease::InSine, .onComplete = [this, cover] {
+             animate(background_, {.alpha = 1, .time = kFadeMs, .easing = Ease::InSine});
+             backAction_.block_back_button(false);
+             cover.clean();
+             isShown_ = true;
+         }});
 }
 
 void overlay_ternix::hide() {
@@ -70,11 +72,11 @@ void overlay_ternix::hide() {
     isShown_ = false;
     backAction_.block_back_button(true);
     animate(*this, {.alpha = 0.01, .time = kFadeMs, .easing = Ease::InSine, .onComplete = [this, cover] {
-        cover.clean();
-        call(QVG().showNative);
-        setVisible(false);
-        call(options_.onClose);
-    }});
+                        cover.clean();
+                        call(QVG().showNative);
+                        setVisible(false);
+                        call(options_.onClose);
+                    }});
 }
 
 void overlay_ternix::update() {
@@ -104,7 +106,8 @@ Node& overlay_ternix::addHeader() {
         playButtonSound();
         hide();
     };
-    add<QV_BackButton>({.color = inkColor(), .height = 3 * margin, .iconSizeSquare = margin, .callBack = close})
+    add<QV_BackButton>(
+        {.color = inkColor(), .height = 3 * margin, .iconSizeSquare = margin, .callBack = close})
         .leftAt(background_.left() + margin + metrics().leftInset)
         .topAt(top);
     return heading;
@@ -112,7 +115,8 @@ Node& overlay_ternix::addHeader() {
 
 void overlay_ternix::addCarousel(double top) {
     carousel_ =
-        &add<ScrollView>({.size = {options_.width, layout_.cardSize.height()}, .axis = Axis::Horizontal}).topAt(top);
+        &add<ScrollView>({.size = {options_.width, layout_.cardSize.height()}, .axis = Axis::Horizontal})
+             .topAt(top);
     listen(carousel_->moved, [this] { followCarousel(); });
     listen(carousel_->scrolled, [this](const ScrollEvent& event) {
         using enum ScrollEvent::Kind;
@@ -128,7 +132,10 @@ void overlay_ternix::addShelf() {
     const Color color = metrics().COLOR_SECONDARY;
     shelf_ = &add<RoundedRect>(0.8 * options_.width, thickness, thickness, lightenColor(lightenColor(color)))
                   .below(*carousel_, layout_.margin);
-    marker_ = &add<RoundedRect>(0.8 * layout_.margin, thickness, thickness, color).inside(*shelf_, anchor::left);
+    // In the background's own colour the marker would read as a gap in the shelf.
+    const Color marked = color == options_.background_color ? inkColor() : color;
+    marker_ =
+        &add<RoundedRect>(0.8 * layout_.margin, thickness, thickness, marked).inside(*shelf_, anchor::left);
 }
 
 void overlay_ternix::addFeatured(const PromotedApp& app) {
@@ -144,11 +151,13 @@ void overlay_ternix::addFeatured(const PromotedApp& app) {
 
 void overlay_ternix::addCards() {
     for (const PromotedApp& app : promotedApps()) {
-        const QPointF centre(options_.width / 2 + layout_.offsetOf(int(cards_.size())), layout_.cardSize.height() / 2);
+        const QPointF centre(options_.width / 2 + layout_.offsetOf(int(cards_.size())),
+                             layout_.cardSize.height() / 2);
         auto& card = carousel_->add<Rect>(layout_.cardSize).at(centre);
         openOnTap(card, app);
         if (const auto address = app.cardAddress())
-            new_remote_image(card, {.address = *address, .fileName = app.id() + "_card.png", .force_update = true});
+            new_remote_image(card,
+                             {.address = *address, .fileName = app.id() + "_card.png", .force_update = true});
         cards_.push_back(&card);
     }
 }
@@ -156,7 +165,8 @@ void overlay_ternix::addCards() {
 void overlay_ternix::followCarousel() {
     const double offset = carousel_->offset().x();
     const int count = int(cards_.size());
-    marker_->setX(shelf_->x() + (layout_.progress(offset, count) - 0.5) * (shelf_->width() - marker_->width()));
+    marker_->setX(shelf_->x() +
+                  (layout_.progress(offset, count) - 0.5) * (shelf_->width() - marker_->width()));
     for (int card = 0; card < count; ++card)
         cards_[card]->setScale(layout_.scaleOf(card, offset));
 }

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "core/cloud_save.h"
-#include "engine/display/scenes.h"
+#include "drive/driver.h"
+#include "kit/base/QV_Splash_Screen.h"
 #include "platform/audio.h"
 #include "platform/dialogs.h"
 #include "platform/plugins/push_service.h"
@@ -58,6 +59,15 @@ TEST_F(LifecycleTest, AFirstStartRegistersAndSavesOnlyWhenTheAppIsLeft) {
     EXPECT_EQ(stored()["create_date"].number(), Runtime::kVirtualStart);
 }
 
+TEST(Lifecycle, WhatTheBackendServedSurvivesARestart) {
+    Driver app(
+        {.start = Driver::Start::EmptyStage, .prepare = [](Sandbox& sandbox) { sandbox.setCoins(321); }});
+    app.waitUntil([] { return saveFile().firstTimeUser() == 1; });
+    app.restart();
+    EXPECT_EQ(Json::parse(*device().files().read(kSaveFile))["coins"].number(), 321);
+    EXPECT_EQ(saveFile().times_opened(), 2);
+}
+
 TEST_F(LifecycleTest, AStoredRecordCountsBeforeAnythingIsSent) {
     startOn(R"({"user_id":42,"gameThriveID":"p1","times_opened":7,"create_date":5,"volume":50,"later":[1]})");
     EXPECT_EQ(lastRegistration()["user_id"].number(), 42);
@@ -93,7 +103,7 @@ TEST_F(LifecycleTest, NothingIsSavedBeforeTheFirstLoad) {
 
 TEST_F(LifecycleTest, AReloadBuildsTheSceneAnewButStartsNoServiceTwice) {
     launch({.afterSplashScene = "first"});
-    stage().scenes().add<Scene>("first");
+    stage().scenes().add<QV_Splash_Screen>("first");
     send(applicationStart);
     const Weak<Scene> oldScene = stage().scenes().current();
     ASSERT_TRUE(oldScene);

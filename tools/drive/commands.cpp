@@ -43,7 +43,8 @@ void texts(const Step& step) {
         step.print(text.replace('\n', ' '));
 }
 
-/// The object is the push's data, with the text under "message". With an "extra" member, that alone is the data.
+/// The object is the push's data, with the text under "message". With an "extra" member, that alone is the
+/// data.
 void push(const Step& step) {
     const QJsonDocument document = QJsonDocument::fromJson(step.argument.toUtf8());
     if (!document.isObject())

@@ -19,7 +19,9 @@ void showOtherApps(Gallery& gallery) {
 const Exhibit otherApps("other-apps", showOtherApps, Exhibit::Schemes::DarkOnly);
 
 const Exhibit otherAppsWide("other-apps-wide",
-                            {.start = Driver::Start::EmptyStage, .edition = "cantrel", .screen = {.size = {1100, 960}}},
+                            {.start = Driver::Start::EmptyStage,
+                             .edition = "cantrel",
+                             .screen = {.size = {1100, 960}}},
                             showOtherApps, Exhibit::Schemes::DarkOnly);
 
 const Exhibit standInAd(
