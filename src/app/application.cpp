@@ -3,6 +3,7 @@
 #include "core/app_core.h"
 #include "data/backend/api_connection.h"
 #include "kit/kit_services.h"
+#include "fight/kit/globals.h"
 #include "platform/plugins/ad_network.h"
 #include "services/review.h"
 
@@ -26,6 +27,7 @@ struct Application::Services {
     KitServices kit;
     api_connection api;
     QV_Review review;
+    fight::NRV_Globals fightKit;
 };
 
 Application::Application(Settings settings, Runtime::Options runtime, QV_Main::Options options)

@@ -1,7 +1,5 @@
 #include "fight/kit/motions.h"
 
-#include "core/metrics.h"
-
 namespace vl::fight {
 
 void playInTurn(Node& node, std::vector<Motion> steps, Callback onEnd) {
@@ -19,12 +17,6 @@ void playAndRemove(Node& node, std::vector<Motion> steps) {
 
 void playForever(Node& node, std::vector<Motion> steps) {
     playInTurn(node, steps, [&node, steps] { playForever(node, steps); });
-}
-
-Placed<Rect>& addTouchBlocker(Group& group, double alpha) {
-    auto& blocker = group.add<Rect>(metrics().screenSize(), kBlack).at(metrics().centre()).withAlpha(alpha);
-    blocker.swallowTouches();
-    return blocker;
 }
 
 }  // namespace vl::fight

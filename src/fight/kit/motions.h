@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/display/group.h"
-#include "engine/display/shapes.h"
+#include "engine/display/node.h"
 
 namespace vl::fight {
 
@@ -13,8 +12,5 @@ void playAndRemove(Node& node, std::vector<Motion> steps);
 
 /// The same, over and over for as long as the node lasts.
 void playForever(Node& node, std::vector<Motion> steps);
-
-/// A black sheet of the screen's size, on the screen's centre, that takes every touch.
-Placed<Rect>& addTouchBlocker(Group& group, double alpha = 0.01);
 
 }  // namespace vl::fight

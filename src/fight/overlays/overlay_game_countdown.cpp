@@ -6,6 +6,7 @@
 #include "fight/kit/motions.h"
 #include "fight/kit/pictures.h"
 #include "fight/kit/utils.h"
+#include "kit/base/screen_cover.h"
 
 namespace vl::fight {
 namespace {
@@ -21,7 +22,7 @@ constexpr int kShakeSteps = 19;
 overlay_game_countdown::overlay_game_countdown(Options options)
     : onFinishAnimation_(std::move(options.onFinishAnimation)) {
     setVisible(false);
-    addTouchBlocker(*this);
+    add<QV_ScreenCover>();
 
     auto& versus = add<Group>().at(metrics().centre()).shifted(0, 20);
     slideIn(versus, options.player[0], -1, 1000);

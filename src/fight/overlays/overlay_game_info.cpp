@@ -2,6 +2,7 @@
 
 #include "core/metrics.h"
 #include "core/number_text.h"
+#include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "fight/kit/motions.h"
 #include "fight/kit/pictures.h"

@@ -3,6 +3,7 @@
 #include "core/metrics.h"
 #include "fight/kit/motions.h"
 #include "fight/kit/pictures.h"
+#include "kit/base/screen_cover.h"
 
 namespace vl::fight {
 namespace {
@@ -21,7 +22,7 @@ Picture titleOf(Result result) {
 }  // namespace
 
 overlay_game_result::overlay_game_result(Options options) {
-    addTouchBlocker(*this);
+    add<QV_ScreenCover>();
     auto& title = add<Image>(titleOf(options.userCondition));
     title.at(metrics().centre()).shifted(0, -150).scaled(0.5).withAlpha(0);
     playInTurn(title, {{.scale = 1.1, .alpha = 1, .time = 300}, {.scale = 1, .time = 100}});

@@ -1,5 +1,6 @@
 #include "fight/overlays/overlay_player_indicator.h"
 
+#include "engine/display/shapes.h"
 #include "fight/kit/motions.h"
 #include "fight/kit/pictures.h"
 

@@ -9,6 +9,7 @@
 #include "fight/kit/pictures.h"
 #include "fight/kit/sheets.h"
 #include "fight/kit/utils.h"
+#include "kit/base/screen_cover.h"
 
 namespace vl::fight {
 namespace {
@@ -130,7 +131,7 @@ overlay_rvalden_special_move::overlay_rvalden_special_move(Options options)
     : options_(std::move(options)),
       effectVolume_(NG().saveFile.SFX_VOL),
       musicVolume_(NG().saveFile.BGM_VOL) {
-    addTouchBlocker(*this, 0.1).at(0, 0);
+    add<QV_ScreenCover>({.dark = 0.1}).at(0, 0);
     auto& black = add<Rect>(metrics().screenSize(), kBlack).withAlpha(0);
     space_ =
         &add<Space>(options_.opponent ? "FINISH HER!!" : "FINISH HIM!!", [this] { whiteOut(); }).withAlpha(0);
