@@ -2,8 +2,8 @@
 
 #include "core/app_core.h"
 #include "data/backend/api_connection.h"
-#include "kit/kit_services.h"
 #include "fight/kit/globals.h"
+#include "kit/kit_services.h"
 #include "platform/plugins/ad_network.h"
 #include "services/review.h"
 

@@ -22,7 +22,8 @@ Picture pictureOf(const NRV_Button::Options& options, int frame, const QString& 
 
 void pop(Node& node, Callback onComplete = {}) {
     node.setScale(kPopScale);
-    node.animate(node, {.scale = 1, .time = 100, .easing = Ease::OutBack, .onComplete = std::move(onComplete)});
+    node.animate(node,
+                 {.scale = 1, .time = 100, .easing = Ease::OutBack, .onComplete = std::move(onComplete)});
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ void PressButton::showPressed(bool pressed) {
     normalFace_.setVisible(!pressed);
 }
 
-NRV_Button::NRV_Button(Options options) : PressButton(options.id, options.onPress, options.isUsingPressDelay) {
+NRV_Button::NRV_Button(Options options)
+    : PressButton(options.id, options.onPress, options.isUsingPressDelay) {
     const Picture normal = pictureOf(options, options.defaultFrame, options.defaultFile);
     if (!normal)
         throw std::invalid_argument("should pass a default image to NRV_Button!");

@@ -70,7 +70,8 @@ void NRV_Splash_Legacy::gather() {
     for (Node* word : words_) {
         const double alpha = word == chosen ? 1 : kFaint;
         animate(*word, {.x = meeting.x(), .y = meeting.y(), .alpha = alpha, .easing = Ease::InOutBack});
-        animate(*word, {.x = centre.x(), .y = centre.y(), .time = 400, .delay = 500, .easing = Ease::InOutBack});
+        animate(*word,
+                {.x = centre.x(), .y = centre.y(), .time = 400, .delay = 500, .easing = Ease::InOutBack});
     }
 }
 

@@ -10,7 +10,8 @@ namespace vl::fight {
 
 NRV_Label::NRV_Label(Options options)
     : options_(std::move(options)),
-      text_(add<Text>(options_.text, TextStyle{options_.font, options_.fontSize, options_.color, options_.align},
+      text_(add<Text>(options_.text,
+                      TextStyle{options_.font, options_.fontSize, options_.color, options_.align},
                       options_.frame)
                 .anchored(options_.anchor)) {
     if (!options_.callBack)
