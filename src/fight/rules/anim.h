@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -115,6 +116,23 @@ inline bool isCombo(Anim anim) {
 
 inline bool isGrapple(Anim anim) {
     return anim == Anim::Grapple1 || anim == Anim::Grapple2;
+}
+
+/// The reactions to a grapple.
+inline bool isThrown(Anim anim) {
+    return anim == Anim::DamageGrapple1 || anim == Anim::DamageGrapple2;
+}
+
+inline bool isJumpStart(Anim anim) {
+    return anim == Anim::JumpStart || anim == Anim::JumpStartFlip || anim == Anim::JumpStartFlipBackwards;
+}
+
+inline bool isGunfire(Anim anim) {
+    return anim == Anim::VariationMaverick || anim == Anim::VariationGlock17;
+}
+
+inline bool isAnyOf(Anim anim, std::initializer_list<Anim> anims) {
+    return std::ranges::find(anims, anim) != anims.end();
 }
 
 inline bool isStandup(Anim anim) {

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QPointF>
+
+#include "fight/kit/constants.h"
+#include "fight/rules/actions.h"
+#include "fight/rules/character_rules.h"
+
+namespace vl::fight {
+
+enum class AirMove { OnGround, Left, Up, Right };
+enum class TagTransition { None, Leaving, Arriving };
+enum class ResultPose { Win, Lose };
+
+/// The way that a fighter faces along the x axis: 1 or -1.
+inline double forward(Facing direction) {
+    return direction == IS_FACING_RIGHT ? 1 : -1;
+}
+
+/// The next position and animation that the match proposes to a fighter.
+struct FighterInput {
+    double x = 0;
+    double y = 0;
+    Anim state = Anim::Idle;
+};
+
+/// All that a decision engine or an opponent gets to know of a fighter.
+struct FighterSnapshot {
+    double x = 0;
+    double y = 0;
+    double HEALTH = fight::HEALTH.MAX;
+    double RAGE = fight::RAGE.MIN;
+    Anim ANIM = Anim::Idle;
+    bool ATTACK = false;
+    bool DEFENSE = false;
+    bool HURT = false;
+    bool AIR = false;
+    bool CROUCHED = false;
+    bool HIT_GROUND = false;
+    bool isMultipleHurt = false;
+    bool isLEFT = false;  ///< It faces right, so it normally stands left of its opponent.
+    bool leftWall = false;
+    bool rightWall = false;
+    int weaponInHand = 0;
+    TagTransition isTagTransition = TagTransition::None;
+    double recoilSpeed = 0;
+
+    /// The script's orders for this round. Without them an engine does as it likes.
+    std::optional<bool> toHit;
+    std::optional<bool> toBlock;
+};
+
+/// Where a fighter is and what it is doing, apart from how that looks. Positions are in the fight layer.
+struct FighterState {
+    QString ID;
+    double health = HEALTH.MAX;
+    double rage = RAGE.MIN;
+
+    // Place.
+    double x = 0, y = 0;
+    double baseX = 0, baseY = 0;  ///< Where it starts; `baseY` is the ground.
+    double leftWall = 0, rightWall = 0;
+    Facing direction = IS_FACING_RIGHT;
+
+    // Motion.
+    AirMove isAirMove = AirMove::OnGround;
+    double jumpSpeed = -1;
+    double grav = 0.1;
+    double jumpStartYOffset = 0;
+    double recoilSpeed = 0;
+    bool forceBack = false;  ///< It bounces off a cornered victim, and its lunge no longer carries it.
+    bool skipOneFrameToUpdateAnimationMovement = false;
+    std::optional<double> animationDistanceFromCenterX, animationDistanceFromCenterY;
+
+    // The current animation and what is to follow it.
+    Anim lastAnimationState = Anim::Idle;
+    Anim previousAnimation = Anim::Idle;
+    bool animComplete = false;
+    std::optional<Anim> next_anim_overwrite;
+    std::optional<Anim> got_hit_animation;
+    std::optional<ATTACKS> queuedAction;
+    bool ableToRunPunch = false;
+
+    // Knockdowns and dizziness.
+    int onGroundCount = 0;
+    int dizzyCount = 0;
+    int dizzySmasher = 0;
+    std::optional<ATTACKS> lastActionButton;
+
+    // The weapon, as a position in the fighter's list from 1, and its swings left.
+    int activeWeapon = 0;
+    std::optional<int> weaponUsedCount;
+
+    // The approach before a special move.
+    bool prepareForSpecialMove = false;
+    std::optional<double> autoPilotTarget;
+    bool executeSpecialAttack = false;
+
+    // What holds it still.
+    bool isOpponentSpecialMove = false;
+    bool isOpponentGrappleMove = false;
+    bool isOpponentHealthFinish = false;
+    TagTransition isTagTransition = TagTransition::None;
+
+    // The end of the match.
+    bool readyToGameover = false;
+    std::optional<ResultPose> my_winStatus;
+    bool changeToResultAnimation = false;
+    bool played_win_lose_anim = false;
+
+    const AnimConstraints& rules() const { return character_rules::get_constraints(lastAnimationState); }
+    FighterSnapshot get_data_for_AI() const;
+    QPointF position() const { return {x, y}; }
+
+    /// Whether the opponent's special or grapple, or a tag-team switch, keeps it from acting.
+    bool isHeld() const;
+
+    /// Whether it has been grappled and the throw is playing or about to.
+    bool isBeingThrown() const;
+
+    /// Notes that it is ready for the result, and makes its pose due, if it is at rest.
+    void checkReadyAsWinner(int itemsInFlight);
+    void checkReadyAsLoser(bool opponentIsAttacking);
+
+    void RecoverFromDizzy();
+};
+
+}  // namespace vl::fight

@@ -1,0 +1,144 @@
+#include "fight/fighter/movement.h"
+
+namespace vl::fight {
+namespace {
+
+using enum Anim;
+
+constexpr double kGravityGrowth = 0.9;
+constexpr double kRecoilDecay = 1.5;
+constexpr double kShoveFromWall = 10;
+
+std::optional<Anim> landingAfter(const AnimConstraints& flight) {
+    if (flight.anim == DamageAirFall)
+        return DamageAirLand;
+    if (flight.anim == DamageCombo2)
+        return DamageCombo3;
+    return flight.isHurt ? std::nullopt : std::optional(JumpEnd);
+}
+
+/// How much of its animation's travel a fighter follows. Light strikes keep a part of their lunge.
+double rootFactor(const FighterState& fighter, bool isBackwards) {
+    switch (fighter.lastAnimationState) {
+    case SpecialAttack: return fighter.ID == u"FENNICK DALE" ? 0.55 : 1;
+    case PunchRun: return 0.4;
+    case VariationBoulderAttack: return 0.9;
+    case VariationAirSwim:
+    case VariationTripleKickPart2: return 0.7;
+    case PunchLight: return isBackwards ? 0.7 : 1;
+    case KickLight: return isBackwards ? 0.4 : 1;
+    default: return 1;
+    }
+}
+
+void followRecoil(FighterState& fighter) {
+    fighter.x += fighter.recoilSpeed;
+    const double speed = std::max(0.0, std::abs(fighter.recoilSpeed) - kRecoilDecay);
+    fighter.recoilSpeed = std::copysign(speed, fighter.recoilSpeed);
+}
+
+void followRootX(FighterState& fighter, double rootX) {
+    // The skeletons face left, so their root travels towards smaller x as they advance.
+    const double advance = fighter.animationDistanceFromCenterX.value_or(rootX) - rootX;
+    fighter.x += forward(fighter.direction) * advance * rootFactor(fighter, advance < 0);
+    fighter.animationDistanceFromCenterX = rootX;
+}
+
+void followRootY(FighterState& fighter, double rootY) {
+    if (!fighter.animationDistanceFromCenterY)
+        fighter.animationDistanceFromCenterY = rootY;
+    const bool isTripleKick = fighter.lastAnimationState == VariationTripleKickPart2;
+    const double rise = (rootY - *fighter.animationDistanceFromCenterY) * (isTripleKick ? 0.4 : 1);
+    if (fighter.y - rise >= fighter.baseY || (isTripleKick && rise == 0)) {
+        fighter.y = fighter.baseY;
+        return;
+    }
+    fighter.y -= rise;
+    fighter.animationDistanceFromCenterY = rootY;
+}
+
+bool isInThrowingSpecial(const FighterState& fighter) {
+    return fighter.lastAnimationState == SpecialAttack &&
+           (fighter.ID == u"GIDEON LARCH" || fighter.ID == u"ORI-B" || fighter.ID == u"FENNICK DALE");
+}
+
+}  // namespace
+
+void SetForceToJumpUp(FighterState& fighter, double speed, double gravity, double lift) {
+    fighter.jumpSpeed = speed;
+    fighter.grav = gravity;
+    fighter.jumpStartYOffset = lift;
+}
+
+void GotHitInAir(FighterState& fighter, double speed) {
+    SetForceToJumpUp(fighter, speed, 1, 0);
+    fighter.isAirMove = fighter.direction == IS_FACING_RIGHT ? AirMove::Left : AirMove::Right;
+}
+
+VerticalStep test_move_y(FighterState& fighter) {
+    const AnimConstraints& rules = fighter.rules();
+    if (!rules.isAir || rules.animationPosition_Y_Update)
+        return {fighter.y};
+
+    fighter.jumpSpeed -= fighter.grav;
+    fighter.grav += kGravityGrowth;
+    const double y = fighter.y - fighter.jumpSpeed;
+    if (y <= fighter.baseY)
+        return {y};
+
+    fighter.isAirMove = AirMove::OnGround;
+    fighter.next_anim_overwrite.reset();  // An air attack that has not begun comes too late now.
+    return {fighter.baseY, landingAfter(rules)};
+}
+
+double test_move(const FighterState& fighter, double newX) {
+    return newX == fighter.x ? newX : std::clamp(newX, fighter.leftWall, fighter.rightWall);
+}
+
+void moveTo(FighterState& fighter, const FighterInput& input, QPointF root) {
+    fighter.x = input.x;
+    fighter.y = input.y - std::exchange(fighter.jumpStartYOffset, 0);
+    followRecoil(fighter);
+
+    if (!std::exchange(fighter.skipOneFrameToUpdateAnimationMovement, false)) {
+        const AnimConstraints& rules = fighter.rules();
+        if (!fighter.forceBack && (!rules.isAir || rules.animationPosition_Y_Update) &&
+            !rules.ignoreAnimationPosition_X_Update)
+            followRootX(fighter, root.x());
+        if (rules.animationPosition_Y_Update)
+            followRootY(fighter, root.y());
+    }
+    if (fighter.isTagTransition == TagTransition::None)
+        fighter.x = std::clamp(fighter.x, fighter.leftWall, fighter.rightWall);
+}
+
+bool bodiesMayOverlap(const FighterState& fighter, const FighterState& opponent) {
+    return isGrapple(fighter.lastAnimationState) || isGrapple(opponent.lastAnimationState) ||
+           isAnyOf(fighter.lastAnimationState, {DamageGrapple1, DamageGrapple2, DamageOrib, DamageLarch}) ||
+           isInThrowingSpecial(fighter) || isInThrowingSpecial(opponent);
+}
+
+void keepApart(FighterState& fighter, FighterState& opponent) {
+    if (std::abs(fighter.x - opponent.x) >= CHARACTER_WIDTH || bodiesMayOverlap(fighter, opponent) ||
+        fighter.rules().isAir || opponent.rules().isAir || opponent.lastAnimationState == SpecialAttack ||
+        opponent.ID == u"FENNICK DALE")
+        return;
+
+    const double away = opponent.x < fighter.x ? 1 : -1;
+    const double wall = away > 0 ? fighter.rightWall : fighter.leftWall;
+    const double room = (wall - opponent.x) * away;
+    fighter.x = opponent.x + away * CHARACTER_WIDTH;
+    if (room >= CHARACTER_WIDTH)
+        return;
+
+    const bool isLanding = fighter.lastAnimationState == JumpEnd;
+    if (isLanding && room <= CHARACTER_WIDTH / 2) {
+        fighter.x = opponent.x - away * CHARACTER_WIDTH;
+        return;
+    }
+    if (!isLanding)
+        fighter.x = wall;
+    opponent.recoilSpeed = -away * kShoveFromWall;
+}
+
+}  // namespace vl::fight

@@ -1,0 +1,64 @@
+#include "fight/match/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vl::fight {
+namespace {
+
+constexpr int TIME_OF_ZOOM_LAG = 20;
+constexpr double ZOOM_IN_SPEED = 0.01;
+constexpr double ZOOM_IN_SPEED_OPENING = 0.006;
+constexpr double kSnapDistance = 0.009;
+constexpr double kEndOfOpening = 0.99;
+
+// As shares of the screen.
+constexpr double kMargin = 0.38;
+constexpr double kReferenceY = 0.75;
+constexpr double kVerticalCorrection = 1.3;
+
+}  // namespace
+
+void camera::update(QPointF first, QPointF second) {
+    const bool isSecondFarther = QPointF::dotProduct(second, second) > QPointF::dotProduct(first, first);
+    double target = std::max(smallestZoom_, targetFor(isSecondFarther ? second : first));
+    if (state_ == STATE_INIT) {
+        target = smallestZoom_;
+        state_ = STATE_OPENING;
+    }
+    target = lagged(target);
+
+    const bool isOpening = state_ == STATE_OPENING;
+    if (std::abs(target - zoom_) <= kSnapDistance) {
+        zoom_ = target;
+    } else if (target < zoom_) {
+        zoom_ = isOpening ? target : zoom_ - ZOOM_IN_SPEED;
+    } else {
+        zoom_ += isOpening ? ZOOM_IN_SPEED_OPENING : ZOOM_IN_SPEED;
+        if (zoom_ >= kEndOfOpening)
+            state_ = STATE_GAME;
+    }
+}
+
+double camera::targetFor(QPointF fighter) const {
+    const double width = screen_.width();
+    const double height = screen_.height();
+    const double offX = std::abs(fighter.x()) - kMargin * width;
+    const double offY = std::abs(kReferenceY * height - fighter.y()) - kMargin * height;
+    if (offY > offX && offY > 0)
+        return height / ((height + offY) * kVerticalCorrection);
+    return width / (width + 2 * std::max(0.0, offX));
+}
+
+/// Holds a closer view back until the wide one has not been needed for a while.
+double camera::lagged(double target) {
+    if (target <= recentTarget_) {
+        recentTarget_ = target;
+        lag_ = 0;
+    } else if (lag_++ >= TIME_OF_ZOOM_LAG) {
+        recentTarget_ = target;
+    }
+    return recentTarget_;
+}
+
+}  // namespace vl::fight

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+
+namespace vl::fight {
+
+/// Keeps both fighters in view. It never pans: it zooms out as soon as one of them leaves the middle of the
+/// screen, and back in a moment after they return.
+class camera {
+public:
+    camera(QSizeF screen, double smallestScale) : screen_(screen), smallestZoom_(smallestScale) {}
+
+    /// Makes the next update jump to the widest view, from which the slow opening zoom begins.
+    void Reset() { state_ = STATE_INIT; }
+
+    /// One frame, given the fighters' positions in the fight layer.
+    void update(QPointF first, QPointF second);
+
+    double zoom() const { return zoom_; }
+
+    /// The background lies farther off, so it zooms half as much.
+    double backgroundZoom() const { return (1 + zoom_) / 2; }
+
+private:
+    enum State { STATE_INIT, STATE_OPENING, STATE_GAME };
+
+    double targetFor(QPointF fighter) const;
+    double lagged(double target);
+
+    QSizeF screen_;
+    double smallestZoom_;
+    State state_ = STATE_INIT;
+    double zoom_ = 1;
+    double recentTarget_ = 1;
+    int lag_ = 0;
+};
+
+}  // namespace vl::fight
