@@ -26,6 +26,18 @@ FighterSnapshot FighterState::get_data_for_AI() const {
             .recoilSpeed = recoilSpeed};
 }
 
+void FighterState::begin(Anim next) {
+    previousAnimation = std::exchange(lastAnimationState, next);
+    animComplete = false;
+    recoilSpeed = 0;
+    forceBack = false;
+    animationDistanceFromCenterX.reset();
+    animationDistanceFromCenterY.reset();
+    skipOneFrameToUpdateAnimationMovement = true;
+    dizzyCount = 0;
+    dizzySmasher = 0;
+}
+
 bool FighterState::isHeld() const {
     return isOpponentSpecialMove || isOpponentGrappleMove || isTagTransition != TagTransition::None;
 }

@@ -12,11 +12,6 @@ enum class AirMove { OnGround, Left, Up, Right };
 enum class TagTransition { None, Leaving, Arriving };
 enum class ResultPose { Win, Lose };
 
-/// The way that a fighter faces along the x axis: 1 or -1.
-inline double forward(Facing direction) {
-    return direction == IS_FACING_RIGHT ? 1 : -1;
-}
-
 /// The next position and animation that the match proposes to a fighter.
 struct FighterInput {
     double x = 0;
@@ -82,6 +77,7 @@ struct FighterState {
     bool ableToRunPunch = false;
 
     // Knockdowns and dizziness.
+    double grappleDamage = 0;  ///< Of the grapple that holds it, until it lands.
     int onGroundCount = 0;
     int dizzyCount = 0;
     int dizzySmasher = 0;
@@ -111,6 +107,9 @@ struct FighterState {
     const AnimConstraints& rules() const { return character_rules::get_constraints(lastAnimationState); }
     FighterSnapshot get_data_for_AI() const;
     QPointF position() const { return {x, y}; }
+
+    /// Makes `next` the current animation, and forgets all that belonged to the last one.
+    void begin(Anim next);
 
     /// Whether the opponent's special or grapple, or a tag-team switch, keeps it from acting.
     bool isHeld() const;

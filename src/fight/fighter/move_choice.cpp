@@ -205,8 +205,8 @@ double GetPositionForSpecial(const FighterState& fighter, double opponentX) {
 
     const double distance = reach - AUTO_PILOT_OFFSET;
     const auto hasRoom = [&](double x) { return fighter.leftWall <= x && x <= fighter.rightWall; };
-    const double ownSide = opponentX - forward(fighter.direction) * distance;
-    const double farSide = opponentX + forward(fighter.direction) * distance;
+    const double ownSide = opponentX - ahead(fighter.direction) * distance;
+    const double farSide = opponentX + ahead(fighter.direction) * distance;
     if (std::abs(fighter.x - opponentX) > distance || hasRoom(ownSide))
         return ownSide;
     if (hasRoom(farSide))

@@ -40,7 +40,7 @@ void followRecoil(FighterState& fighter) {
 void followRootX(FighterState& fighter, double rootX) {
     // The skeletons face left, so their root travels towards smaller x as they advance.
     const double advance = fighter.animationDistanceFromCenterX.value_or(rootX) - rootX;
-    fighter.x += forward(fighter.direction) * advance * rootFactor(fighter, advance < 0);
+    fighter.x += ahead(fighter.direction) * advance * rootFactor(fighter, advance < 0);
     fighter.animationDistanceFromCenterX = rootX;
 }
 

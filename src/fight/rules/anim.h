@@ -110,6 +110,9 @@ std::span<const Anim> allAnims();
 const QString& animName(Anim anim);
 std::optional<Anim> animNamed(const QString& name);
 
+/// The hits of a combo are numbered from 1.
+inline constexpr int kLastComboHit = 3;
+
 inline bool isCombo(Anim anim) {
     return anim == Anim::ComboPunch || anim == Anim::ComboKarate;
 }

@@ -7,8 +7,6 @@ namespace {
 
 using enum Anim;
 
-constexpr int kLastComboHit = 3;
-
 /// The blow that a victim reacts to, and which hit of it.
 struct Blow {
     Anim anim;

@@ -55,7 +55,6 @@ std::optional<double> lastHitComboDamage(Anim attack) {
 }
 
 double strikeDamage(Anim attack, const QString& attackerId, int hitIndex) {
-    constexpr int kLastComboHit = 3;
     const double normal = normalHitDamage(attack, attackerId);
     return hitIndex == kLastComboHit ? lastHitComboDamage(attack).value_or(normal) : normal;
 }

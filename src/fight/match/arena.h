@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "fight/effects/fight_effect.h"
+#include "fight/match/camera.h"
+#include "fight/overlays/overlay_ambient.h"
+
+namespace vl::fight {
+
+class Backdrop;
+
+/// Where a match is fought: the stage with its props and the layers on it, seen through the camera.
+class Arena {
+public:
+    /// The fighters stay between these values of x.
+    static constexpr double kRightWall = kStreetWidth / 2 - 140;
+    static constexpr double kLeftWall = -kRightWall;
+
+    /// `area` is the size of the fight area, which hangs from the top of the screen.
+    Arena(Group& parent, QSizeF area, const StageSpec& stage);
+
+    /// Clears the props, may leave a can in the street, and starts the camera's opening zoom.
+    void prepare();
+
+    /// One frame of the wind, the props and the backdrop.
+    void updateScenery();
+    void updateBackdrop();
+    void updateCamera(QPointF first, QPointF second);
+
+    /// One frame of the shake, if it runs.
+    void screen_shake(ScreenShake& shake);
+    void ShakeHappen() { props_.ShakeHappen(); }
+
+    /// Brings the props and then the fighters in front of any adverts.
+    void raiseFighters();
+
+    /// The y at which the fighters stand.
+    double groundY() const { return fightLayer_.height() / 2 - kGroundAboveEdge; }
+    Group& playerLayer() const { return playerLayer_; }
+    const StageSpec& stage() const { return stage_; }
+
+private:
+    static constexpr double kGroundAboveEdge = 96;
+
+    void InitBG();
+    void addAdverts();
+    void placeLayers();
+
+    const StageSpec& stage_;
+    Container& background_;
+    Container& fightLayer_;
+    Group& street_;
+    Group& ambientLayer_;
+    Group& playerLayer_;
+    Backdrop* backdrop_ = nullptr;
+    overlay_ambient props_;
+    camera camera_;
+    QPointF fightBase_;
+    QPointF backgroundBase_;
+    QPointF shakeOffset_;
+};
+
+}  // namespace vl::fight
