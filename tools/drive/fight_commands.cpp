@@ -1,0 +1,46 @@
+#include "drive/fight_commands.h"
+
+#include "drive/sample_match.h"
+#include "engine/base/loop.h"
+
+namespace vl {
+namespace {
+
+constexpr int kSampleRounds = 20;
+
+}  // namespace
+
+void fightCommand(const Step& step) {
+    const auto field = [&](int index) { return step.argument.section(',', index, index).trimmed(); };
+    if (!QStringList{"", "0", "1", "2"}.contains(field(0)))
+        throw DriveError("the winner is 1, 2, or 0 for a draw");
+    for (fight::FightShow* earlier : step.driver.all<fight::FightShow>())
+        earlier->clean();
+
+    const int winner = field(0).isEmpty() ? 1 : field(0).toInt();
+    fight::FightShowOptions options = sampleMatch(sampleScript(winner, kSampleRounds, rng()));
+    options.gender1 = field(1);
+    options.gender2 = field(2);
+    options.stageName = field(3);
+    options.tracking1 = true;
+    options.seed = rng().between(0, 1 << 30);
+    showMatch(std::move(options));
+}
+
+void soakCommand(const Step& step) {
+    const int count = int(std::clamp(step.numbers(1)[0], 1.0, 1e6));
+    std::vector<double> lengths;
+    for (int number = 0; number < count; ++number) {
+        const MatchReport report = playSoakMatch(number, count);
+        if (!report.fault.isEmpty())
+            throw DriveError(QString("match %1: %2").arg(number).arg(report.fault));
+        lengths.push_back(report.seconds);
+    }
+    std::ranges::sort(lengths);
+    step.print(QString("%1 matches: median %2 s, longest %3 s")
+                   .arg(count)
+                   .arg(lengths[lengths.size() / 2], 0, 'f', 1)
+                   .arg(lengths.back(), 0, 'f', 1));
+}
+
+}  // namespace vl

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drive/script.h"
+
+namespace vl {
+
+/// Starts a sample match over whatever the app shows, in place of an earlier one. The argument is the winner
+/// (1, 2, or 0 for a draw) and, after commas, optionally the two fighter ids and the stage.
+void fightCommand(const Step& step);
+
+/// Plays that many matches without painting, and prints their median and longest length. Fails at a match that
+/// goes wrong.
+void soakCommand(const Step& step);
+
+}  // namespace vl

@@ -1,0 +1,150 @@
+#include "drive/sample_match.h"
+
+#include "core/metrics.h"
+#include "engine/base/loop.h"
+#include "engine/display/shapes.h"
+#include "engine/display/stage.h"
+#include "engine/display/text.h"
+#include "fight/kit/globals.h"
+#include "fight/match/match.h"
+#include "fight/rules/character_data.h"
+
+namespace vl {
+namespace {
+
+using namespace fight;
+
+/// No watchdog ends a match; this only keeps a stalled one from hanging the soak.
+constexpr double kGiveUpMs = 10 * 60 * 1000;
+constexpr double kSettleMs = 3000;
+
+void assignDamages(FightScript& script, Random& random) {
+    const double share = HEALTH.MAX / std::max({script.player1.wins, script.player2.wins, 1});
+    for (FightScript::Round& round : script.rounds) {
+        if (round.winner == FightScript::kTie)
+            continue;
+        FightScript::Totals& totals = round.winner == 1 ? script.player1 : script.player2;
+        const bool isLast = round.winner == script.WINNER && ++totals.hitCounter == totals.wins;
+        round.damage = isLast ? HEALTH.MAX - totals.damage : std::round(share * random.between(70, 100) / 100);
+        totals.damage += round.damage;
+    }
+}
+
+Node& addAvatar(Group& page, const QString& name, Color color) {
+    Group sketch;
+    sketch.add<Rect>(120, 120, Gradient{color, Color::rgb(40, 30, 90)});
+    sketch.add<Text>(name.left(1), TextStyle{.font = metrics().FONT_TITLE, .size = 72});
+    return page.add<Circle>(60, stage().capture(sketch, kClear, centred({120, 120})));
+}
+
+void runUntil(const std::function<bool()>& isDone, double limitMs) {
+    for (const double end = loop().elapsedMs() + limitMs; !isDone() && loop().elapsedMs() < end;)
+        loop().advance();
+}
+
+QString faultInResult(const FightShow& show) {
+    const FightScript& script = show.FIGHT();
+    for (const int side : {1, 2}) {
+        const FighterState& state = show.match().fighter(side).state;
+        if (script.WINNER != FightScript::kTie && (state.health > HEALTH.MIN) != (side == script.WINNER))
+            return QString("side %1 ends with the health %2").arg(side).arg(state.health);
+        if (state.y != state.baseY && !state.rules().isAir && !show.match().isFrozen())
+            return QString("side %1 hovers in %2").arg(side).arg(animName(state.lastAnimationState));
+    }
+    return show.getShareScreenshot() ? "" : "there is no share picture";
+}
+
+QString describeStall(Match& match) {
+    QString text = "it never ends";
+    for (const int side : {1, 2}) {
+        const FighterState& state = match.fighter(side).state;
+        text += QString("; %1 is in %2 at %3 with the health %4")
+                    .arg(state.ID, animName(state.lastAnimationState))
+                    .arg(state.x)
+                    .arg(state.health);
+    }
+    return text;
+}
+
+FightShowOptions soakOptions(int number, int count) {
+    Random random(number);
+    const QStringList& pool = character_data::CHARACTER_SELECT_LIST();
+    FightShowOptions options = sampleMatch(sampleScript(number % 3, random.between(10, 25), random));
+    options.gender1 = pool[number % pool.size()];
+    options.gender2 = pool[(number + 5 + number / pool.size()) % pool.size()];
+    options.tracking1 = random.chance(0.3);
+    options.tracking2 = random.chance(0.3);
+    options.seed = number;
+    // Stage by stage, since loading a street takes longer than playing a match.
+    options.stageName = BG_SPEC()[number * BG_SPEC().size() / count].name;
+    return options;
+}
+
+}  // namespace
+
+FightScript sampleScript(int winner, int rounds, Random& random) {
+    const int fewer = random.between(0, (rounds - 1) / 2);
+    const int more = winner == FightScript::kTie ? fewer : random.between(fewer + 1, rounds - fewer);
+    FightScript script{.WINNER = winner,
+                       .player1 = {.wins = winner == 1 ? more : fewer},
+                       .player2 = {.wins = winner == 2 ? more : fewer}};
+    std::vector<int> winners(script.player1.wins, 1);
+    winners.insert(winners.end(), script.player2.wins, 2);
+    winners.resize(rounds, FightScript::kTie);
+    for (int index = 1; index <= rounds; ++index) {
+        const auto drawn = winners.begin() + random.between(0, int(winners.size()) - 1);
+        script.rounds.push_back({*drawn, index});
+        winners.erase(drawn);
+    }
+    assignDamages(script, random);
+    return script;
+}
+
+FightShowOptions sampleMatch(FightScript script) {
+    return {.width = 1.25 * metrics().ScreenWidth,
+            .height = 0.6 * metrics().ScreenHeight,
+            .name1 = "Maple Kitchen",
+            .name2 = "Orbit Lab",
+            .FIGHT = std::move(script)};
+}
+
+FightShow& showMatch(FightShowOptions options) {
+    const std::array names{options.name1, options.name2};
+    constexpr std::array kColors{Color::rgb(255, 120, 60), Color::rgb(60, 190, 255)};
+    auto& page = stage().add<Group>();
+    page.add<Rect>(metrics().screenSize(), kBlack).at(metrics().centre());
+    options.head1Image = addAvatar(page, names[0], kColors[0]);
+    options.head2Image = addAvatar(page, names[1], kColors[1]);
+    auto& show = page.add<FightShow>(std::move(options));
+    for (const int index : {0, 1}) {
+        auto& name = page.add<Text>(names[index].toUpper(), TextStyle{.font = metrics().FONT_BOLD, .size = 20});
+        show.attachNameToPlayer(index + 1, name.hidden(), &addAvatar(page, names[index], kColors[index]));
+    }
+    show.keep(page);
+    return show;
+}
+
+MatchReport playSoakMatch(int number, int count) {
+    const int nodesBefore = Node::liveCount();
+    const int jobsBefore = Job::activeCount();
+    std::optional<double> startedAt, endedAt;
+    FightShowOptions options = soakOptions(number, count);
+    options.fightstart = [&] { startedAt = loop().elapsedMs(); };
+    options.gameover = [&] { endedAt = loop().elapsedMs(); };
+
+    auto& show = stage().add<FightShow>(std::move(options));
+    if (number % 10 == 9)
+        show.after(5000 + number % 97 * 100, [&show] { show.ko_game(); });
+    runUntil([&] { return endedAt.has_value(); }, kGiveUpMs);
+    MatchReport report{.seconds = (endedAt.value_or(loop().elapsedMs()) - startedAt.value_or(0)) / 1000,
+                       .fault = endedAt ? faultInResult(show) : describeStall(show.match())};
+    show.clean();
+
+    const auto isAllGone = [&] { return Node::liveCount() <= nodesBefore && Job::activeCount() <= jobsBefore; };
+    runUntil(isAllGone, kSettleMs);
+    if (report.fault.isEmpty() && (!isAllGone() || NG().timeScale != 1))
+        report.fault = "it leaves nodes, timers or the slow motion behind";
+    return report;
+}
+
+}  // namespace vl

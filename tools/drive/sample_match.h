@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/random.h"
+#include "fight/match/game.h"
+
+namespace vl {
+
+/// A script of that many rounds as a comparison would write it, won by side 1 or 2, or drawn.
+fight::FightScript sampleScript(int winner, int rounds, Random& random);
+
+/// Options for a match between two made-up channels, sized as the compare overlay sizes it.
+fight::FightShowOptions sampleMatch(fight::FightScript script);
+
+/// Starts the match on top of the app, over black, with avatars, names and icons for both sides.
+fight::FightShow& showMatch(fight::FightShowOptions options);
+
+/// How a match that was played without painting went.
+struct MatchReport {
+    /// From `fightstart` to `gameover`.
+    double seconds = 0;
+    /// What was wrong with the match or what it left behind; empty when all was well.
+    QString fault;
+};
+
+/// Plays match `number` of `count`, through to its result, and cleans it. The series puts every fighter on each
+/// side and every stage on show, and mixes wins, draws and instant finishes. Each is repeatable by its number.
+MatchReport playSoakMatch(int number, int count);
+
+}  // namespace vl

@@ -1,0 +1,53 @@
+#include "drive/sample_match.h"
+#include "engine/base/loop.h"
+#include "fight/match/match.h"
+#include "gallery/gallery.h"
+
+namespace vl {
+namespace {
+
+using namespace fight;
+
+constexpr double kLongestMatchMs = 300000;
+
+Match& startMatch(int winner, const QString& left, const QString& right, const QString& stageName) {
+    FightShowOptions options = sampleMatch(sampleScript(winner, 20, rng()));
+    options.gender1 = left;
+    options.gender2 = right;
+    options.stageName = stageName;
+    options.tracking1 = true;
+    return showMatch(std::move(options)).match();
+}
+
+void snapAfter(Gallery& gallery, const std::function<bool()>& moment, double ms, const QString& view) {
+    gallery.waitUntil(moment, kLongestMatchMs);
+    gallery.wait(ms);
+    gallery.snap(view);
+}
+
+const Exhibit wholeMatch(
+    "match",
+    [](Gallery& gallery) {
+        Match& match = startMatch(1, "RYX", "SENATRIX", "Pier");
+        const FighterState& left = match.fighter(1).state;
+        const FighterState& right = match.fighter(2).state;
+        gallery.wait(2200);
+        gallery.snap("countdown");
+        snapAfter(gallery, [&] { return match.gameState() == GAME_STATE_PLAY; }, 500, "start");
+        snapAfter(gallery, [&] { return left.health + right.health < 2 * HEALTH.MAX; }, 130, "hit");
+        snapAfter(gallery, [&] { return match.isGameOver(); }, 1200, "knockout");
+        gallery.snap(match.capture(), "share");
+        snapAfter(gallery, [&] { return match.gameState() == GAME_STATE_RESULT; }, 800, "result");
+    },
+    Exhibit::Schemes::DarkOnly);
+
+const Exhibit drawnMatch(
+    "match-draw",
+    [](Gallery& gallery) {
+        Match& match = startMatch(FightScript::kTie, "GIDEON LARCH", "PIP LOWRY", "Boxing Ring");
+        snapAfter(gallery, [&] { return match.gameState() == GAME_STATE_RESULT; }, 1500, {});
+    },
+    Exhibit::Schemes::DarkOnly);
+
+}  // namespace
+}  // namespace vl
