@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "drive/data_commands.h"
+#include "drive/fight_commands.h"
 #include "drive/script.h"
 #include "engine/base/loop.h"
 #include "platform/plugins/push_service.h"
@@ -77,6 +78,7 @@ const std::map<QString, Command>& commands() {
         {"await", [](const Step& step) { step.driver.waitFor(step.argument); }},
         {"drag", drag},
         {"erase", [](const Step& step) { step.driver.eraseText(); }},
+        {"fight", fightCommand},
         {"key", key},
         {"lookup", lookupCommand},
         {"push", push},
@@ -87,6 +89,7 @@ const std::map<QString, Command>& commands() {
         {"search", searchCommand},
         {"see", [](const Step& step) { step.driver.see(step.argument); }},
         {"shot", [](const Step& step) { step.driver.shot(step.argument); }},
+        {"soak", soakCommand},
         {"suspend", [](const Step& step) { step.driver.suspend(); }},
         {"tap", tap},
         {"texts", texts},
