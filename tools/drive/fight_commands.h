@@ -8,8 +8,8 @@ namespace vl {
 /// (1, 2, or 0 for a draw) and, after commas, optionally the two fighter ids and the stage.
 void fightCommand(const Step& step);
 
-/// Plays that many matches without painting, and prints their median and longest length. Fails at a match that
-/// goes wrong.
+/// Plays that many matches without painting, and prints their median and longest length. Fails at a match
+/// that goes wrong.
 void soakCommand(const Step& step);
 
 }  // namespace vl

@@ -25,7 +25,8 @@ void assignDamages(FightScript& script, Random& random) {
             continue;
         FightScript::Totals& totals = round.winner == 1 ? script.player1 : script.player2;
         const bool isLast = round.winner == script.WINNER && ++totals.hitCounter == totals.wins;
-        round.damage = isLast ? HEALTH.MAX - totals.damage : std::round(share * random.between(70, 100) / 100);
+        round.damage =
+            isLast ? HEALTH.MAX - totals.damage : std::round(share * random.between(70, 100) / 100);
         totals.damage += round.damage;
     }
 }
@@ -117,7 +118,8 @@ FightShow& showMatch(FightShowOptions options) {
     options.head2Image = addAvatar(page, names[1], kColors[1]);
     auto& show = page.add<FightShow>(std::move(options));
     for (const int index : {0, 1}) {
-        auto& name = page.add<Text>(names[index].toUpper(), TextStyle{.font = metrics().FONT_BOLD, .size = 20});
+        auto& name =
+            page.add<Text>(names[index].toUpper(), TextStyle{.font = metrics().FONT_BOLD, .size = 20});
         show.attachNameToPlayer(index + 1, name.hidden(), &addAvatar(page, names[index], kColors[index]));
     }
     show.keep(page);
@@ -140,7 +142,9 @@ MatchReport playSoakMatch(int number, int count) {
                        .fault = endedAt ? faultInResult(show) : describeStall(show.match())};
     show.clean();
 
-    const auto isAllGone = [&] { return Node::liveCount() <= nodesBefore && Job::activeCount() <= jobsBefore; };
+    const auto isAllGone = [&] {
+        return Node::liveCount() <= nodesBefore && Job::activeCount() <= jobsBefore;
+    };
     runUntil(isAllGone, kSettleMs);
     if (report.fault.isEmpty() && (!isAllGone() || NG().timeScale != 1))
         report.fault = "it leaves nodes, timers or the slow motion behind";

@@ -22,8 +22,9 @@ struct MatchReport {
     QString fault;
 };
 
-/// Plays match `number` of `count`, through to its result, and cleans it. The series puts every fighter on each
-/// side and every stage on show, and mixes wins, draws and instant finishes. Each is repeatable by its number.
+/// Plays match `number` of `count`, through to its result, and cleans it. The series puts every fighter on
+/// each side and every stage on show, and mixes wins, draws and instant finishes. Each is repeatable by its
+/// number.
 MatchReport playSoakMatch(int number, int count);
 
 }  // namespace vl

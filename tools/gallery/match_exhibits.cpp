@@ -33,11 +33,15 @@ const Exhibit wholeMatch(
         const FighterState& right = match.fighter(2).state;
         gallery.wait(2200);
         gallery.snap("countdown");
-        snapAfter(gallery, [&] { return match.gameState() == GAME_STATE_PLAY; }, 500, "start");
-        snapAfter(gallery, [&] { return left.health + right.health < 2 * HEALTH.MAX; }, 130, "hit");
-        snapAfter(gallery, [&] { return match.isGameOver(); }, 1200, "knockout");
+        snapAfter(
+            gallery, [&] { return match.gameState() == GAME_STATE_PLAY; }, 500, "start");
+        snapAfter(
+            gallery, [&] { return left.health + right.health < 2 * HEALTH.MAX; }, 130, "hit");
+        snapAfter(
+            gallery, [&] { return match.isGameOver(); }, 1200, "knockout");
         gallery.snap(match.capture(), "share");
-        snapAfter(gallery, [&] { return match.gameState() == GAME_STATE_RESULT; }, 800, "result");
+        snapAfter(
+            gallery, [&] { return match.gameState() == GAME_STATE_RESULT; }, 800, "result");
     },
     Exhibit::Schemes::DarkOnly);
 

@@ -243,8 +243,9 @@ HitResponse player::playerWeaponCollision(Item& item, player& opponent) {
                     .specialMoveOwner = item.specialMoveOwner,
                     .weaponIndex = item.indexWeapon,
                     .weaponIndexInArray = item.indexInArray};
-    const double damage = damage_mapping::modifiedDamage(
-        baseDamage(item, opponent.state.ID), me.ANIM, {.isCritical = hit.isCritical, .isBlock = hit.isBlocked});
+    const double damage =
+        damage_mapping::modifiedDamage(baseDamage(item, opponent.state.ID), me.ANIM,
+                                       {.isCritical = hit.isCritical, .isBlock = hit.isBlocked});
     hit.isFinalHit = me.HEALTH <= (isPlayerOne_ && !isSpecial ? damage * opponentBonusMultiplier : damage);
 
     got_hit(character_rules::get_hurt_animation({.attacker_state = std::nullopt,

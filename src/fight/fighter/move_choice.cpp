@@ -108,7 +108,8 @@ private:
         const bool facesRight = fighter_.direction == IS_FACING_RIGHT;
         switch (move) {
         case MOVES::JUMP: return jump(AirMove::Up, JumpStart);
-        case MOVES::JUMP_LEFT: return jump(AirMove::Left, facesRight ? JumpStartFlipBackwards : JumpStartFlip);
+        case MOVES::JUMP_LEFT:
+            return jump(AirMove::Left, facesRight ? JumpStartFlipBackwards : JumpStartFlip);
         case MOVES::JUMP_RIGHT:
             return jump(AirMove::Right, facesRight ? JumpStartFlip : JumpStartFlipBackwards);
         case MOVES::RIGHT:

@@ -29,16 +29,11 @@ struct Release {
 
 const std::vector<Release>& releases() {
     static const std::vector<Release> table{
-        {"OSWIN TRAMBLE", "fire"},
-        {"HAILSTRIKE", "hat"},
-        {"VARNO QBX", "egg"},
-        {"VARNO QBX", "Variation-PixelDrops", Anim::VariationPixelDrops},
-        {"ZEV MAGNATE", "money"},
-        {"ZEV MAGNATE", "boxingGlove", Anim::VariationPunchGun},
-        {"SANTA", "gift"},
-        {"SANTA", "sled", Anim::VariationSanta},
-        {"SENATRIX", "envelope"},
-        {"ZEV RAMBLERS", "kids"},
+        {"OSWIN TRAMBLE", "fire"}, {"HAILSTRIKE", "hat"},
+        {"VARNO QBX", "egg"},      {"VARNO QBX", "Variation-PixelDrops", Anim::VariationPixelDrops},
+        {"ZEV MAGNATE", "money"},  {"ZEV MAGNATE", "boxingGlove", Anim::VariationPunchGun},
+        {"SANTA", "gift"},         {"SANTA", "sled", Anim::VariationSanta},
+        {"SENATRIX", "envelope"},  {"ZEV RAMBLERS", "kids"},
     };
     return table;
 }
@@ -138,7 +133,8 @@ void player::noteLaunches() {
         return;
     requests.isThrowing = GetEvent("throw") && state.activeWeapon > 0;
     for (const Release& release : releases()) {
-        const std::optional<int> variant = release.fighter == state.ID ? GetEvent(release.event) : std::nullopt;
+        const std::optional<int> variant =
+            release.fighter == state.ID ? GetEvent(release.event) : std::nullopt;
         if (!variant)
             continue;
         requests.specialThrowingItem = release.uniqueMove

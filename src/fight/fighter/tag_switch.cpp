@@ -56,7 +56,8 @@ void lowerByClaw(player& fighter, const Callback& onArrived) {
         if (state.y < state.baseY)
             return;
         state.isTagTransition = TagTransition::None;
-        claw.animate(claw, {.y = -metrics().ScreenHeight, .time = 100, .onComplete = [&claw] { claw.clean(); }});
+        claw.animate(claw,
+                     {.y = -metrics().ScreenHeight, .time = 100, .onComplete = [&claw] { claw.clean(); }});
         call(onArrived);
     };
 }

@@ -54,9 +54,8 @@ double wayOf(const FighterState& fighter, MOVES attempt, Anim move) {
 }
 
 bool mustStop(const FighterState& fighter, Anim move) {
-    return isWaiting(fighter) &&
-           ((fighter.isOpponentSpecialMove && fighter.rules().isHoldPower) || isJumpStart(move) ||
-            isAnyOf(move, {WalkBackwards, Run, Duck, BlockDuck}));
+    return isWaiting(fighter) && ((fighter.isOpponentSpecialMove && fighter.rules().isHoldPower) ||
+                                  isJumpStart(move) || isAnyOf(move, {WalkBackwards, Run, Duck, BlockDuck}));
 }
 
 }  // namespace

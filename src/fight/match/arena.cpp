@@ -20,17 +20,28 @@ constexpr double kOverscan = 1.5;
 constexpr int kLeafOdds = 140;
 constexpr int kNewspaperOdds = 250;
 
+double smallestZoom(QSizeF area) {
+    return metrics().ScreenWidth / (area.width() * kOverscan);
+}
+
+/// The whole street, and enough sky to reach the top of the screen in the widest view.
+QSizeF viewSize(QSizeF area) {
+    return (area * kOverscan).expandedTo({kStreetWidth, (area.height() - yadjustment) / smallestZoom(area)});
+}
+
 }  // namespace
 
 Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
     : stage_(stage),
+      streetY_(area.height() * kOverscan / 2),
       background_(parent.add<Container>(area).anchored(anchor::bottom).hidden()),
-      fightLayer_(parent.add<Container>(area * kOverscan).anchored(anchor::bottom)),
+      view_(parent.add<Container>(viewSize(area)).anchored(anchor::bottom)),
+      fightLayer_(view_.add<Group>().atY(view_.height() / 2 - streetY_)),
       street_(fightLayer_.add<Group>()),
       ambientLayer_(fightLayer_.add<Group>()),
       playerLayer_(fightLayer_.add<Group>()),
       props_({.leftWall = kLeftWall, .rightWall = kRightWall, .streetY = groundY()}),
-      camera_(metrics().screenSize(), metrics().ScreenWidth / fightLayer_.width()),
+      camera_(metrics().screenSize(), smallestZoom(area)),
       fightBase_(metrics().ScreenCenterX, metrics().ScreenTopY + area.height() - yadjustment),
       backgroundBase_(fightBase_ + QPointF(0, stage.OFFSET_Y - stage.STREET_HEIGHT / 2)) {
     InitBG();
@@ -39,16 +50,17 @@ Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
 }
 
 void Arena::InitBG() {
-    const double streetY = fightLayer_.height() / 2;
     NG().STREET_HEIGHT = stage_.STREET_HEIGHT / 2;
-    NG().streetY = streetY;
-    street_.add<Image>(stage_.streetPicture(), kStreetWidth, stage_.STREET_HEIGHT).bottomAt(streetY);
+    NG().streetY = streetY_;
+    const double growth = std::max(1.0, view_.height() / stage_.STREET_HEIGHT);
+    street_.add<Image>(stage_.streetPicture(), QSizeF(kStreetWidth, stage_.STREET_HEIGHT) * growth)
+        .bottomAt(streetY_);
 
     const QSizeF screen = metrics().screenSize();
     if (stage_.props == StageSpec::Props::Audience)
         backdrop_ = &background_.add<overlay_audience>({.leftX = -0.6 * screen.width(),
                                                         .rightX = 0.6 * screen.width(),
-                                                        .bottomY = streetY - stage_.STREET_HEIGHT + 200});
+                                                        .bottomY = streetY_ - stage_.STREET_HEIGHT + 200});
     else if (stage_.props == StageSpec::Props::DockAndWheel)
         backdrop_ =
             &background_.add<overlay_dockAndWheel>().at(screen.width() / 2 + 90, screen.height() / 2 - 220);
@@ -58,7 +70,8 @@ void Arena::addAdverts() {
     for (const StageAdvert& advert : NG().ADS) {
         if (advert.Area != stage_.name)
             continue;
-        const Picture picture = Picture::fromFile(device().files().path({Folder::Temporary, advert.Image_Name}));
+        const Picture picture =
+            Picture::fromFile(device().files().path({Folder::Temporary, advert.Image_Name}));
         Group& layer = advert.Group == StageAdvert::Layer::Game ? fightLayer_ : background_;
         layer.add<Image>(picture, QSizeF(advert.Width, advert.Height)).at(advert.X, advert.Y);
     }
@@ -92,6 +105,11 @@ void Arena::updateCamera(QPointF first, QPointF second) {
     placeLayers();
 }
 
+void Arena::keepInSight(double firstX, double secondX) {
+    camera_.keepInSight(firstX, secondX);
+    placeLayers();
+}
+
 void Arena::screen_shake(ScreenShake& shake) {
     if (shake.counter <= 0)
         return;
@@ -102,8 +120,8 @@ void Arena::screen_shake(ScreenShake& shake) {
 }
 
 void Arena::placeLayers() {
-    fightLayer_.setScale(camera_.zoom());
-    fightLayer_.setPosition(fightBase_ + shakeOffset_);
+    view_.setScale(camera_.zoom());
+    view_.setPosition(fightBase_ + shakeOffset_ + QPointF(camera_.shift(), 0));
     background_.setScale(camera_.backgroundZoom());
     background_.setPosition(backgroundBase_ + shakeOffset_ / 3 +
                             QPointF(0, NG().STREET_HEIGHT * (1 - camera_.zoom())));

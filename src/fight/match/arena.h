@@ -26,6 +26,7 @@ public:
     void updateScenery();
     void updateBackdrop();
     void updateCamera(QPointF first, QPointF second);
+    void keepInSight(double firstX, double secondX);
 
     /// One frame of the shake, if it runs.
     void screen_shake(ScreenShake& shake);
@@ -35,7 +36,7 @@ public:
     void raiseFighters();
 
     /// The y at which the fighters stand.
-    double groundY() const { return fightLayer_.height() / 2 - kGroundAboveEdge; }
+    double groundY() const { return streetY_ - kGroundAboveEdge; }
     Group& playerLayer() const { return playerLayer_; }
     const StageSpec& stage() const { return stage_; }
 
@@ -47,8 +48,12 @@ private:
     void placeLayers();
 
     const StageSpec& stage_;
+    /// The street's bottom edge in the fight layer.
+    const double streetY_;
     Container& background_;
-    Container& fightLayer_;
+    /// Clips the fight layer, and is what the camera scales and moves.
+    Container& view_;
+    Group& fightLayer_;
     Group& street_;
     Group& ambientLayer_;
     Group& playerLayer_;

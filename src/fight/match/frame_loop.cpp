@@ -96,6 +96,7 @@ bool Match::playHitStop() {
 
 void Match::updateCamera() {
     arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position());
+    arena_.keepInSight(fighter(1).state.x, fighter(2).state.x);
 }
 
 void Match::runEngines() {
@@ -128,7 +129,8 @@ void Match::updatePlayers() {
         if (!name)
             continue;
         const QRectF head = fighter(side).playerSkeleton.getHeadPosition();
-        name->setPosition(name->parent()->contentToLocal({head.center().x(), head.top() - kNameAboveHead[side - 1]}));
+        name->setPosition(
+            name->parent()->contentToLocal({head.center().x(), head.top() - kNameAboveHead[side - 1]}));
         if (!isPaused_)
             name->setVisible(true);
     }
@@ -183,7 +185,8 @@ void Match::launchSpecialItem(int side) {
     Callback onBack;
     if (item == "ZEV BOOMERANG") {
         fighter.playerSkeleton.UseAttachment({}, kBoomerangHat);
-        onBack = fighter.guarded([&fighter] { fighter.playerSkeleton.UseAttachment(kBoomerangHat, kBoomerangHat); });
+        onBack = fighter.guarded(
+            [&fighter] { fighter.playerSkeleton.UseAttachment(kBoomerangHat, kBoomerangHat); });
     }
     corner(side).launcher.Create({.x = launchX(item, state, opponentOf(side).state.x),
                                   .y = state.baseY,

@@ -25,7 +25,8 @@ Facing startingDirection(int side) {
 
 const StageSpec& chooseStage(const QString& name) {
     const std::span<const StageSpec> stages = BG_SPEC();
-    const auto named = std::ranges::find_if(stages, [&](const StageSpec& stage) { return name == stage.name; });
+    const auto named =
+        std::ranges::find_if(stages, [&](const StageSpec& stage) { return name == stage.name; });
     return named != stages.end() ? *named : stages[rng().between(0, int(stages.size()) - 1)];
 }
 
