@@ -1,0 +1,172 @@
+#include "kit/base/card.h"
+#include "kit/base/card_stack.h"
+#include "kit/kit_test.h"
+#include "support/log_capture.h"
+
+namespace vl {
+namespace {
+
+using testing::ElementsAre;
+
+using BackKey = KitTest;
+
+TEST_F(BackKey, RunsOnlyTheTopEntryAndOnlyWhileNothingBlocksIt) {
+    android_button_handler& stack = *QVG().android_button_handler;
+    Owner owner;
+    const auto entry = [&](int number) { return stack.register_action(owner, [=, this] { calls.push_back(number); }); };
+    const auto first = entry(1), second = entry(2), third = entry(3);
+    first.block_back_button(false);
+    back();  // The top entry is still blocked, and the key goes no deeper.
+    third.block_back_button(false);
+    second.clean();
+    stack.block();
+    back();
+    stack.unblock();
+    back();
+    third.clean();
+    back();
+    EXPECT_THAT(calls, ElementsAre(3, 1));
+
+    entry(4).block_back_button(false);
+    for (const BackActionHandle& stale : {second, third}) {
+        stale.block_back_button(true);
+        stale.clean();
+    }
+    back();
+    EXPECT_THAT(calls, ElementsAre(3, 1, 4));
+}
+
+class Press : public KitTest {
+protected:
+    enum { kStart, kEnd, kCancel };
+
+    void listenOn(Node& node) {
+        const auto note = [this](int what) { return [this, what](const Touch&) { calls.push_back(what); }; };
+        touchHandlerV2(node, {.touchStart = note(kStart), .touchEnd = note(kEnd), .touchCancel = note(kCancel)});
+    }
+};
+
+TEST_F(Press, LeavingCancelsOnceAndComingBackRevivesNothing) {
+    listenOn(stage().add<Rect>(100, 100).at(kCentre));
+    stroke({kCentre, {400, 480}, kCentre});
+    tap(kCentre);
+    EXPECT_THAT(calls, ElementsAre(kStart, kCancel, kStart, kEnd));
+}
+
+TEST_F(Press, InAListADragIsMeasuredFromItsFirstMove) {
+    ScrollView& list = addList();
+    listenOn(list.add<Rect>(200, 200).at(kCentre));
+    stroke({kCentre, {320, 450}, {320, 440}});
+    EXPECT_THAT(calls, ElementsAre(kStart, kEnd));
+
+    press({kCentre, {320, 479}, {320, 468}, {320, 368}});
+    EXPECT_THAT(calls, ElementsAre(kStart, kEnd, kStart, kCancel));
+    EXPECT_DOUBLE_EQ(list.offset().y(), 100);
+}
+
+TEST_F(Press, FeedbackDoesNotShrinkTheTargetFromUnderTheFinger) {
+    auto& tile = stage().add<Rect>(100, 100).at(kCentre);
+    onPress(tile, [&] { calls.push_back(1); });
+    press({{369, 480}});
+    EXPECT_LT(tile.xScale(), 1);
+    touch(Phase::Ended, {369, 480});
+    EXPECT_THAT(calls, ElementsAre(1));
+    EXPECT_EQ(tile.xScale(), 1);
+    EXPECT_EQ(groundTaps, 0);
+}
+
+TEST_F(Press, AToolTipExplainsItselfAndItsUnderlineGoesWithIt) {
+    auto& page = stage().add<Group>();
+    auto& figure = page.add<Rect>(100, 40).at(kCentre);
+    addToolTip(figure, "Score", "How it is counted");
+    EXPECT_EQ(page.child(1).bounds(), QRectF(280, 498, 80, 2));
+    tap(kCentre);
+    wait(400);
+    see("How it is counted");
+    tap("Ok");
+    EXPECT_FALSE(sees("Score"));
+    figure.clean();
+    EXPECT_EQ(page.childCount(), 0);
+}
+
+using FittedText = KitTest;
+
+TEST_F(FittedText, TakesTheLargestSizeThatFitsAndGrowsBack) {
+    const QString sentence = "A sentence that needs a good three lines at its full size, and some more";
+    auto& text = stage().add<QV_Text>(sentence, regular(20), fitted(300, 40));
+    EXPECT_LE(text.height(), 40);
+    EXPECT_GT(measureText(sentence, regular(text.style().size + 1), 300).height(), 40);
+
+    text.setTextColor(kBlack);
+    text.setText("Short");
+    EXPECT_EQ(text.style().size, 20);
+    EXPECT_EQ(text.style().color, kBlack);
+    EXPECT_EQ(stage().add<QV_Text>(sentence, regular(20), wrapped(100)).style().size, 20);
+    EXPECT_LE(stage().add<QV_Text>(sentence, regular(20), oneLine(300)).width(), 300);
+}
+
+TEST_F(FittedText, IsCroppedAtFullSizeWhenNoSizeFits) {
+    LogCapture log;
+    auto& text = stage().add<QV_Text>(QString("line\n").repeated(50), regular(20), fitted(100, 10));
+    EXPECT_EQ(text.style().size, 20);
+    EXPECT_EQ(text.size(), QSizeF(100, 10));
+    EXPECT_TRUE(log.contains("Text too long for width/height"));
+}
+
+class PlainCard : public Card {
+public:
+    explicit PlainCard(double height, Origin origin = Origin::Centre) : Card("PlainCard", origin) { update(height); }
+
+    void update(double height) {
+        height_ = height;
+        rebuild();
+    }
+
+    using Card::resize;
+
+private:
+    void createContent() override { addBackground({600, height_}); }
+
+    double height_ = 0;
+};
+
+class Stack : public KitTest {
+protected:
+    CardStack& stack = stage().add<CardStack>({.size = {640, 200}, .margin = 10});
+};
+
+TEST_F(Stack, MovesTheCardsBelowOneThatGrowsAndBack) {
+    stack.push<PlainCard>(100);
+    auto& second = stack.push<PlainCard>(200);
+    auto& third = stack.push<PlainCard>(50);
+    auto& hanging = stack.push<PlainCard>(80, Card::Origin::Top);
+    const auto places = [&] { return std::vector{second.y(), third.y(), hanging.y()}; };
+    EXPECT_THAT(places(), ElementsAre(220, 355, 390));
+
+    second.resize(300);
+    wait(500);
+    EXPECT_THAT(places(), ElementsAre(270, 455, 490));
+    EXPECT_GE(stack.scrollSize().height(), hanging.bottom());
+
+    second.resize(0);
+    wait(500);
+    EXPECT_THAT(places(), ElementsAre(220, 355, 390));
+}
+
+TEST_F(Stack, AReplacedOrRebuiltCardMovesTheOthersOnlyAtTheNextResize) {
+    auto& first = stack.push<PlainCard>(100);
+    auto& second = stack.push<PlainCard>(100);
+    first.clean();
+    auto& taller = stack.add<PlainCard>(200);
+    stack.customInsert(taller, 1);
+    EXPECT_EQ(second.y(), 170);
+
+    taller.update(300);
+    taller.resize(0);
+    wait(500);
+    EXPECT_EQ(taller.top(), 10);
+    EXPECT_EQ(second.y(), 370);
+}
+
+}  // namespace
+}  // namespace vl
