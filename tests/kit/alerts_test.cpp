@@ -14,7 +14,8 @@ protected:
     static constexpr int kCanceled = 0;
 
     void open(const QStringList& buttons, const QString& message = "Invalid return signature.") {
-        showAlert({"Attention!", message, buttons, [this](KitAlert::Result result) { calls.push_back(result.index.value_or(kCanceled)); }});
+        showAlert({"Attention!", message, buttons,
+                   [this](KitAlert::Result result) { calls.push_back(result.index.value_or(kCanceled)); }});
     }
 };
 
@@ -71,9 +72,11 @@ TEST_F(AlertCards, OneOpenedFromAnothersCallbackOpensFully) {
         calls.push_back(index);
         alert({.title = "Second"});
     };
-    alert({.buttons = {{.title = "YES, I DO", .isDefault = true}, {.title = "No thanks"}}, .callBack = answered});
+    alert({.buttons = {{.title = "YES, I DO", .isDefault = true}, {.title = "No thanks"}},
+           .callBack = answered});
     wait(400);
-    EXPECT_NEAR(see("No thanks").contentBounds().center().y() - see("YES, I DO").contentBounds().center().y(), 75, 1e-6);
+    EXPECT_NEAR(see("No thanks").contentBounds().center().y() - see("YES, I DO").contentBounds().center().y(),
+                75, 1e-6);
     tap("No thanks");
     wait(400);
     EXPECT_THAT(calls, ElementsAre(2));
@@ -127,7 +130,9 @@ TEST_F(Toasts, CountedNoticesAddUpAndStayAnew) {
 
 TEST_F(Toasts, TheQueueGoesOnHoweverAToastEnds) {
     for (const int number : {1, 2, 3, 4})
-        showToast({.text = QString::number(number), .onClose = [=, this] { calls.push_back(number); }, .force = number == 2});
+        showToast({.text = QString::number(number),
+                   .onClose = [=, this] { calls.push_back(number); },
+                   .force = number == 2});
     wait(150);
     EXPECT_THAT(texts(), ElementsAre("1")) << "Not even a forced one cuts a pop-in short";
     wait(400);

@@ -13,7 +13,9 @@ using BackKey = KitTest;
 TEST_F(BackKey, RunsOnlyTheTopEntryAndOnlyWhileNothingBlocksIt) {
     android_button_handler& stack = *QVG().android_button_handler;
     Owner owner;
-    const auto entry = [&](int number) { return stack.register_action(owner, [=, this] { calls.push_back(number); }); };
+    const auto entry = [&](int number) {
+        return stack.register_action(owner, [=, this] { calls.push_back(number); });
+    };
     const auto first = entry(1), second = entry(2), third = entry(3);
     first.block_back_button(false);
     back();  // The top entry is still blocked, and the key goes no deeper.
@@ -42,7 +44,8 @@ protected:
 
     void listenOn(Node& node) {
         const auto note = [this](int what) { return [this, what](const Touch&) { calls.push_back(what); }; };
-        touchHandlerV2(node, {.touchStart = note(kStart), .touchEnd = note(kEnd), .touchCancel = note(kCancel)});
+        touchHandlerV2(node,
+                       {.touchStart = note(kStart), .touchEnd = note(kEnd), .touchCancel = note(kCancel)});
     }
 };
 
@@ -115,7 +118,9 @@ TEST_F(FittedText, IsCroppedAtFullSizeWhenNoSizeFits) {
 
 class PlainCard : public Card {
 public:
-    explicit PlainCard(double height, Origin origin = Origin::Centre) : Card("PlainCard", origin) { update(height); }
+    explicit PlainCard(double height, Origin origin = Origin::Centre) : Card("PlainCard", origin) {
+        update(height);
+    }
 
     void update(double height) {
         height_ = height;

@@ -61,7 +61,8 @@ TEST_F(Buttons, NoCoverOutlivesAnInterruptedPressOrBounce) {
     const std::pair<const char*, std::function<void(Button&)>> cases[] = {
         {"switched off", [](Button& button) { button.active(false); }},
         {"cleaned", [](Button& button) { button.clean(); }},
-        {"cleaned by its callback", [](Button& button) { button.updateCallBack([&button] { button.clean(); }); }},
+        {"cleaned by its callback",
+         [](Button& button) { button.updateCallBack([&button] { button.clean(); }); }},
         {"bounced twice",
          [this](Button& button) {
              button.updateCallBack({});
@@ -99,7 +100,10 @@ TEST_F(Buttons, TheBackButtonFiresAsTheFingerLandsUnlessToldOtherwise) {
     stroke({{365, 480}, kCorner});
     EXPECT_THAT(calls, ElementsAre(1));
 
-    auto& close = stage().add<QV_BackButton>({.rotation = 0, .touchDown = false, .callBack = record(), .identifier = 2}).at(kCentre);
+    auto& close =
+        stage()
+            .add<QV_BackButton>({.rotation = 0, .touchDown = false, .callBack = record(), .identifier = 2})
+            .at(kCentre);
     stroke({kCentre, kCorner});
     tap(kCentre);
     wait(500);
@@ -118,7 +122,11 @@ TEST_F(Buttons, CaptionsShrinkToOneLineAndOnlyThePillsIsFittedAgain) {
     EXPECT_EQ(sizeOf("Short"), 24);
     pill.clean();
 
-    auto& button = stage().add<QV_Button>({.width = 200, .height = 80, .line = {sentence}, .secondLine = QV_Button::Line{"Below"}}).at(kCentre);
+    auto& button =
+        stage()
+            .add<QV_Button>(
+                {.width = 200, .height = 80, .line = {sentence}, .secondLine = QV_Button::Line{"Below"}})
+            .at(kCentre);
     button.setText("Above", "Beneath");
     EXPECT_LT(sizeOf("Above"), 24);
     EXPECT_EQ(sizeOf("Beneath"), 24);
@@ -127,7 +135,12 @@ TEST_F(Buttons, CaptionsShrinkToOneLineAndOnlyThePillsIsFittedAgain) {
 }
 
 TEST_F(Buttons, TheInfoButtonRisesToFitItsPanelAndFoldsBack) {
-    auto& info = stage().add<QV_FancyInfoButton>({.text = "Help", .width = 400, .longText = "Explanation", .onToggleClose = [&] { calls.push_back(1); }}).at(320, 700);
+    auto& info = stage()
+                     .add<QV_FancyInfoButton>({.text = "Help",
+                                               .width = 400,
+                                               .longText = "Explanation",
+                                               .onToggleClose = [&] { calls.push_back(1); }})
+                     .at(320, 700);
     EXPECT_FALSE(sees("Explanation"));
     tap("Help");
     wait(300);
@@ -148,7 +161,9 @@ TEST_F(Buttons, TheInfoButtonRisesToFitItsPanelAndFoldsBack) {
 }
 
 TEST_F(Buttons, AVideoThatFailsOrIsCleanedLeavesTheAppFree) {
-    auto& info = stage().add<QV_FancyInfoButton>({.text = "Help", .width = 400, .linkVideo = "file:///film.mp4"}).at(320, 100);
+    auto& info = stage()
+                     .add<QV_FancyInfoButton>({.text = "Help", .width = 400, .linkVideo = "file:///film.mp4"})
+                     .at(320, 100);
     tap("Help");
     wait(300);
     tap("Watch Video Here");

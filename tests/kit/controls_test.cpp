@@ -14,7 +14,9 @@ using Controls = KitTest;
 
 TEST_F(Controls, TheCheckBoxCallsBackOnlyForTouches) {
     QV_CheckBox* box = nullptr;
-    box = &stage().add<QV_CheckBox>({.text = "Agree", .callBack = [&] { calls.push_back(box->isChecked()); }}).at(kCentre);
+    box = &stage()
+               .add<QV_CheckBox>({.text = "Agree", .callBack = [&] { calls.push_back(box->isChecked()); }})
+               .at(kCentre);
     const QPointF square = kCentre + QPointF(-75, -4);
     tap("Agree");
     tap(square);
@@ -26,7 +28,10 @@ TEST_F(Controls, TheCheckBoxCallsBackOnlyForTouches) {
 
 TEST_F(Controls, EveryRadioOptionIsInReachAndClearOfItsText) {
     for (const auto location : {QV_Radio::TextLocation::right, QV_Radio::TextLocation::left}) {
-        auto& radio = stage().add<QV_Radio>({.textLocation = location, .onEnded = [this](int value) { calls.push_back(value); }}).at(kCentre);
+        auto& radio = stage()
+                          .add<QV_Radio>({.textLocation = location,
+                                          .onEnded = [this](int value) { calls.push_back(value); }})
+                          .at(kCentre);
         for (const Image* image : all<Image>()) {
             for (const Text* text : all<Text>())
                 EXPECT_FALSE(image->contentBounds().intersects(text->contentBounds()));
@@ -45,13 +50,18 @@ TEST_F(Controls, EveryRadioOptionIsInReachAndClearOfItsText) {
 }
 
 TEST(SliderValue, SnapsWithinItsRange) {
-    const std::array<double, 3> cases[] = {{37, 5, 65}, {38, 5, 60}, {2, 5, 100}, {-20, 5, 100}, {130, 5, 0}, {1, 60, 100}, {37, 0, 63}, {37, -5, 63}};
+    const std::array<double, 3> cases[] = {{37, 5, 65}, {38, 5, 60},  {2, 5, 100}, {-20, 5, 100},
+                                           {130, 5, 0}, {1, 60, 100}, {37, 0, 63}, {37, -5, 63}};
     for (const auto& [depth, snap, value] : cases)
         EXPECT_EQ(QV_Slider::valueAt(depth, 100, snap), value) << depth << " by " << snap;
 }
 
 TEST_F(Controls, TheSliderFollowsTheFingerBeyondItsTrack) {
-    auto& slider = stage().add<QV_Slider>({.value = 150, .onMove = [this](double value) { calls.push_back(int(value)); }, .onEnded = [this](double value) { calls.push_back(-int(value)); }}).at(kCentre);
+    auto& slider = stage()
+                       .add<QV_Slider>({.value = 150,
+                                        .onMove = [this](double value) { calls.push_back(int(value)); },
+                                        .onEnded = [this](double value) { calls.push_back(-int(value)); }})
+                       .at(kCentre);
     EXPECT_EQ(slider.value(), 100);
     stroke({{320, 470}, {320, 460}, {600, 417}});
     slider.active(false);
@@ -114,7 +124,8 @@ TEST_F(Scroller, ShortContentRestsAtTheTopAndIsRestackedWithoutGaps) {
 }
 
 TEST_F(Scroller, AButtonHandsOverItsDragAndATouchOnItStopsTheGlide) {
-    scroller.insert_object(stage().add<QV_FancyButton>({.width = 400, .height = 3000, .callBack = [this] { calls.push_back(1); }}));
+    scroller.insert_object(stage().add<QV_FancyButton>(
+        {.width = 400, .height = 3000, .callBack = [this] { calls.push_back(1); }}));
     stroke({kCentre, {320, 460}, {320, 440}});
     EXPECT_TRUE(scroller.isScrolling());
     tap(kCentre);

@@ -26,11 +26,11 @@ protected:
     }
 
     /// A list that fills the screen and is three times as long.
-ScrollView& addList() {
-    auto& list = stage().add<ScrollView>({.size = kContentSize}).at(kCentre);
-    list.setScrollHeight(3 * kContentSize.height());
-    return list;
-}
+    ScrollView& addList() {
+        auto& list = stage().add<ScrollView>({.size = kContentSize}).at(kCentre);
+        list.setScrollHeight(3 * kContentSize.height());
+        return list;
+    }
 
     int coverCount() const { return int(all<QV_ScreenCover>().size()); }
     int backEntries() const { return QVG().android_button_handler->entryCount(); }

@@ -18,7 +18,9 @@ class PlainOverlay : public Overlay {
 public:
     using Options = Manner;
 
-    explicit PlainOverlay(Options manner) : Overlay("PlainOverlay", std::move(manner)) { addText("Inside", regular(20)); }
+    explicit PlainOverlay(Options manner) : Overlay("PlainOverlay", std::move(manner)) {
+        addText("Inside", regular(20));
+    }
 
     using Overlay::backdrop;
     using Overlay::hideOnSwipe;
@@ -116,12 +118,20 @@ TEST_F(Overlays, TheConfirmCardTellsHowItWasClosed) {
         {[this] { tap("Keep"); }, DialogAnswer::left},
         {[this] { tap("Remove"); }, DialogAnswer::right},
         {[this] { tap("round_close_button.png"); }, std::nullopt},
-        {[this] { press({kCentre, kCorner}); }, std::nullopt},
+        {[this] {
+             press({kCentre, kCorner});
+         },
+         std::nullopt},
         {[this] { back(); }, std::nullopt},
     };
     for (const auto& [close, expected] : cases) {
         std::vector<std::optional<DialogAnswer>> answers;
-        open<overlay_image_confirm>({.title = "Sure?", .buttonLeft = "Keep", .buttonRight = "Remove", .width = 600, .height = 600, .onClose = [&](auto answer) { answers.push_back(answer); }});
+        open<overlay_image_confirm>({.title = "Sure?",
+                                     .buttonLeft = "Keep",
+                                     .buttonRight = "Remove",
+                                     .width = 600,
+                                     .height = 600,
+                                     .onClose = [&](auto answer) { answers.push_back(answer); }});
         tap(kCentre);
         close();
         wait(300);
@@ -133,7 +143,9 @@ class InputDialog : public Overlays {
 protected:
     overlay_input& ask() {
         const auto answered = [this](std::optional<overlay_input::Answer> answer) {
-            answers << (!answer ? "dismissed" : (answer->which == DialogAnswer::right ? "right:" : "other:") + answer->text);
+            answers << (!answer
+                            ? "dismissed"
+                            : (answer->which == DialogAnswer::right ? "right:" : "other:") + answer->text);
         };
         return open<overlay_input>({.buttonRight = "Add", .width = 400, .height = 240, .onClose = answered});
     }
@@ -172,8 +184,11 @@ TEST_F(InputDialog, EveryWayOutReportsOnce) {
 class Picker : public Overlays {
 protected:
     overlay_picker& pick() {
-        const auto answered = [this](std::optional<TimeTable> span) { calls.push_back(span ? int(span->totalSeconds) : -1); };
-        return open<overlay_picker>({.showTime = true, .selectedIndexes = {2, 1, 3, 1, 2, 1}, .onClose = answered});
+        const auto answered = [this](std::optional<TimeTable> span) {
+            calls.push_back(span ? int(span->totalSeconds) : -1);
+        };
+        return open<overlay_picker>(
+            {.showTime = true, .selectedIndexes = {2, 1, 3, 1, 2, 1}, .onClose = answered});
     }
 };
 

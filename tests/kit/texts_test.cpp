@@ -23,7 +23,11 @@ TEST_F(Label, KeepsItsSmallestSizeAndItsLeftEdge) {
 
 TEST_F(Label, WithBothLimitsOnlyTheHeightCounts) {
     const auto sizeFor = [](double height) {
-        return stage().add<QV_Label>({.text = kSentence, .width = 200, .text_width = 50, .text_height = height}).text().style().size;
+        return stage()
+            .add<QV_Label>({.text = kSentence, .width = 200, .text_width = 50, .text_height = height})
+            .text()
+            .style()
+            .size;
     };
     EXPECT_EQ(sizeFor(200), 20);
     EXPECT_EQ(sizeFor(0), sizeFor(5));
@@ -32,7 +36,11 @@ TEST_F(Label, WithBothLimitsOnlyTheHeightCounts) {
 
 TEST_F(Label, ALinkLightsUpAndMayRewriteItself) {
     QV_Label* link = nullptr;
-    link = &stage().add<QV_Label>({.text = "Open", .highLightColor = kBlack, .callBack = [&] { link->setText(link->getText() + '!'); }}).at(kCentre);
+    link = &stage()
+                .add<QV_Label>({.text = "Open",
+                                .highLightColor = kBlack,
+                                .callBack = [&] { link->setText(link->getText() + '!'); }})
+                .at(kCentre);
     press({kCentre});
     EXPECT_EQ(link->text().style().color, kBlack);
     touch(Phase::Ended, kCentre);
@@ -46,11 +54,12 @@ using RollingNumbers = KitTest;
 
 TEST_F(RollingNumbers, ShowOnlyTheLastDigitsAndTheirCommas) {
     const std::tuple<int, double, const char*> cases[] = {
-        {3, 96, "96"}, {10, 999, "999"}, {10, 9876543210, "9,876,543,210"}, {4, 1234567, "4,567"},
-        {10, -12.5, "125"}, {4, 1e15 + 1, "0,001"},
+        {3, 96, "96"},         {10, 999, "999"},   {10, 9876543210, "9,876,543,210"},
+        {4, 1234567, "4,567"}, {10, -12.5, "125"}, {4, 1e15 + 1, "0,001"},
     };
     for (const auto& [slots, number, shown] : cases)
-        EXPECT_EQ(stage().add<QV_RollingNumbers>({.number = number, .maxDigits = slots}).description(), shown);
+        EXPECT_EQ(stage().add<QV_RollingNumbers>({.number = number, .maxDigits = slots}).description(),
+                  shown);
 }
 
 TEST_F(RollingNumbers, EndAtTheLastNumberWhenChangedInMidRoll) {
@@ -71,7 +80,9 @@ TEST_F(RollingNumbers, EndAtTheLastNumberWhenChangedInMidRoll) {
 }
 
 TEST_F(RollingNumbers, TheFittedKindKeepsItsCellsTwoByThree) {
-    const auto sizeOf = [](QV_RollingNumbers_better::Options options) { return QV_RollingNumbers_better(options).size(); };
+    const auto sizeOf = [](QV_RollingNumbers_better::Options options) {
+        return QV_RollingNumbers_better(options).size();
+    };
     EXPECT_EQ(sizeOf({.width = 110}), QSizeF(130, 15));
     EXPECT_EQ(sizeOf({.width = 900}), QSizeF(920, 60));
     EXPECT_EQ(sizeOf({.width = 900, .adjustSize = true}), QSizeF(460, 60));

@@ -43,6 +43,9 @@ void Input::touch(Phase phase, QPointF position) {
     std::vector<Node*> tapped;
     if (phase == Phase::Ended && isTap_ && !dynamic_cast<Editor*>(focus()))
         tapped = nodesAt(position);
+    // A pressed node may have shrunk away from under the finger; the tap is still its own.
+    if (!tapped.empty() && focus_ && focus_->listensToTaps() && std::ranges::count(tapped, focus()) == 0)
+        tapped = {focus()};
     deliver(touch);
     if (touch.isOver())
         focus_ = nullptr;

@@ -19,7 +19,8 @@ constexpr double kFoldMs = 150;
 
 }  // namespace
 
-QV_FancyInfoButton::QV_FancyInfoButton(Options options) : View("QV_FancyInfoButton"), options_(std::move(options)) {
+QV_FancyInfoButton::QV_FancyInfoButton(Options options)
+    : View("QV_FancyInfoButton"), options_(std::move(options)) {
     addPanel();
     addExplanation();
     pill_ = &add<Pill>({.size = {options_.width, options_.height},
@@ -36,7 +37,9 @@ QV_FancyInfoButton::QV_FancyInfoButton(Options options) : View("QV_FancyInfoButt
 void QV_FancyInfoButton::addPanel() {
     const Color color = options_.buttonColor;
     const double cornerSide = options_.height / 2;
-    panel_ = &add<Rect>(options_.width, kFoldedHeight, color).anchored(anchor::top).atY(options_.height / 2 - kPanelOverlap);
+    panel_ = &add<Rect>(options_.width, kFoldedHeight, color)
+                  .anchored(anchor::top)
+                  .atY(options_.height / 2 - kPanelOverlap);
 
     panelBottom_ = &add<Group>().atY(panel_->y());
     const QRectF edge(-options_.width / 2, -0.8 * cornerSide, options_.width, cornerSide);
@@ -54,13 +57,14 @@ void QV_FancyInfoButton::addExplanation() {
                      .hidden();
     if (options_.linkVideo.isEmpty())
         return;
-    window_->add<QV_FancyButton>({.text = options_.linkText,
-                                  .width = options_.width - 114,
-                                  .height = 70,
-                                  .font = metrics().FONT_BOLD,
-                                  .fontSize = 32,
-                                  .buttonColor = metrics().COLOR_SECONDARY,
-                                  .callBack = [this] { keep(stage().add<VideoPopup>(options_.linkVideo)); }})
+    window_
+        ->add<QV_FancyButton>({.text = options_.linkText,
+                               .width = options_.width - 114,
+                               .height = 70,
+                               .font = metrics().FONT_BOLD,
+                               .fontSize = 32,
+                               .buttonColor = metrics().COLOR_SECONDARY,
+                               .callBack = [this] { keep(stage().add<VideoPopup>(options_.linkVideo)); }})
         .bottomAt(options_.openHeight / 2 - kPanelOverlap - kMargin);
 }
 

@@ -18,9 +18,13 @@ QV_CheckBox::QV_CheckBox(Options options) : View("QV_CheckBox") {
     options.underline = false;
     QV_Label& caption = add<QV_Label>(options);
 
-    auto& box = add<RoundedRect>(kBoxSide, kBoxSide, 2, kClear).atY(-4).rightAt(-options.width.value_or(kDefaultWidth) / 2 - kBoxGap);
-    box.setStroke(darkenColor(metrics().COLOR_PRIMARY), 3);
-    const auto paintIn = [&caption](Color color) { return [&caption, color](const Touch&) { caption.setTextColor(color); }; };
+    auto& box = add<RoundedRect>(kBoxSide, kBoxSide, 2, kClear)
+                    .atY(-4)
+                    .rightAt(-options.width.value_or(kDefaultWidth) / 2 - kBoxGap);
+    box.setStroke(darkenColor(options.color), 3);
+    const auto paintIn = [&caption](Color color) {
+        return [&caption, color](const Touch&) { caption.setTextColor(color); };
+    };
     touch_handler(box, {.touchStart = paintIn(options.highLightColor),
                         .touchEnd =
                             [this, restore = paintIn(options.color)](const Touch& touch) {

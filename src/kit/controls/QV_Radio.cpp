@@ -31,7 +31,8 @@ void QV_Radio::addOption(Group& option, int value) {
     image.onTouch([this, value](const Touch& touch) { return handle(touch, value); });
     images_.push_back(&image);
 
-    auto& text = option.add<Text>(options_.text[value - 1], TextStyle{options_.font, options_.fontSize, options_.textColor});
+    auto& text = option.add<Text>(options_.text[value - 1],
+                                  TextStyle{options_.font, options_.fontSize, options_.textColor});
     switch (options_.textLocation) {
     case TextLocation::right: text.rightOf(image, kGap); break;
     case TextLocation::left: text.leftOf(image, kGap); break;

@@ -6,8 +6,8 @@
 
 namespace vl {
 
-/// A frame in which objects are stacked and dragged up and down. They glide on after a release, and spring back
-/// from beyond either end. It is invisible until it is shown.
+/// A frame in which objects are stacked and dragged up and down. They glide on after a release, and spring
+/// back from beyond either end. It is invisible until it is shown.
 class overlay_object_scroller : public View, public DragReceiver {
 public:
     struct Options {

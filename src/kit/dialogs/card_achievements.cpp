@@ -1,5 +1,6 @@
 #include "kit/dialogs/card_achievements.h"
 
+#include "core/colors.h"
 #include "core/metrics.h"
 #include "core/numbers.h"
 #include "core/setup.h"
@@ -27,6 +28,7 @@ card_achievements::card_achievements(Options options)
     backdrop().onTap([this] { hide(); });
     auto& panel =
         backLayer().add<RoundedRect>(options_.width, options_.height, kPanelRadius, setup().COLOR_PRIMARY);
+    panel.setStroke(highlightColor(setup().COLOR_PRIMARY), 2);
     panel.swallowTouches();
 
     const Fit descriptionRoom = fitted(textWidth(), kDescriptionShare * options_.height);

@@ -27,7 +27,7 @@ void addCaption(Group& face, const AlertCard::Button& button, double barWidth) {
     if (!button.subtitle.isEmpty()) {
         title.setY(-kBarHeight / 8);
         auto& subtitle = face.add<QV_Text>(button.subtitle, subtitleFont(style.size - 4), room)
-                             .atY(title.y() + title.height());
+                             .atY(title.y() + style.size);
         left = std::min(left, subtitle.left());
     }
     if (button.icon.isEmpty())

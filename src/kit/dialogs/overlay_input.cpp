@@ -6,7 +6,7 @@ namespace vl {
 namespace {
 
 constexpr double kTopMargin = 30;
-constexpr double kFieldPadding = 8;
+constexpr double kFieldPadding = 14;
 constexpr double kRoomAroundTextBox = 100;
 constexpr Color kFieldColor = Color::grey(0.94);
 

@@ -26,7 +26,10 @@ VideoPopup::VideoPopup(const QString& address) {
                                  close();
                              return true;
                          }});
-    view_ = &add<VideoView>(metrics().screenSize().transposed()).rotated(90).scaled(kParkedScale).at(metrics().ScreenCenterX, parkedY());
+    view_ = &add<VideoView>(metrics().screenSize().transposed())
+                 .rotated(90)
+                 .scaled(kParkedScale)
+                 .at(metrics().ScreenCenterX, parkedY());
     listen(view_->changed, [this](VideoEvent event) { follow(event); });
     view_->load(address);
     view_->play();
