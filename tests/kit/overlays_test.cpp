@@ -1,6 +1,6 @@
 #include "engine/widgets/indicators.h"
 #include "kit/dialogs/card_achievements.h"
-#include "kit/dialogs/confetti.h"
+#include "kit/dialogs/confetti_burst.h"
 #include "kit/dialogs/overlay_image_confirm.h"
 #include "kit/dialogs/overlay_input.h"
 #include "kit/dialogs/overlay_picker.h"
@@ -228,7 +228,7 @@ TEST_F(Overlays, CongratulationsFillTheirRingAndGoAtATapBesideThePanel) {
     wait(1400);
     EXPECT_DOUBLE_EQ(find<ProgressRing>().progress(), 0.57);
     EXPECT_EQ(find<QV_RollingNumbers>().description(), "57");
-    EXPECT_TRUE(find<Confetti>().contentBounds().intersects(stage().visibleArea()));
+    EXPECT_TRUE(find<ConfettiBurst>().contentBounds().intersects(stage().visibleArea()));
     tap(kCentre);
     see("Congratulations!");
     tap(kCorner);

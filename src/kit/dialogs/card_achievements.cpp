@@ -6,7 +6,7 @@
 #include "core/setup.h"
 #include "engine/base/loop.h"
 #include "engine/widgets/indicators.h"
-#include "kit/dialogs/confetti.h"
+#include "kit/dialogs/confetti_burst.h"
 #include "kit/texts/rolling_numbers.h"
 
 namespace vl {
@@ -86,7 +86,7 @@ void card_achievements::show() {
     if (isShowing() || hasEnded())
         return;
     Overlay::show();
-    backLayer().add<Confetti>().atY(metrics().ScreenBottomY).toBack();
+    backLayer().add<ConfettiBurst>().atY(metrics().ScreenBottomY).toBack();
 }
 
 }  // namespace vl

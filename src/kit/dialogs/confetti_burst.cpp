@@ -1,4 +1,4 @@
-#include "kit/dialogs/confetti.h"
+#include "kit/dialogs/confetti_burst.h"
 
 #include "engine/base/loop.h"
 #include "engine/display/shapes.h"
@@ -20,7 +20,7 @@ double randomShade() {
 
 }  // namespace
 
-Confetti::Confetti() {
+ConfettiBurst::ConfettiBurst() {
     for (int count = 0; count < kPieceCount; ++count)
         addPiece();
     onFrame([this] {
@@ -38,7 +38,7 @@ Confetti::Confetti() {
     });
 }
 
-void Confetti::addPiece() {
+void ConfettiBurst::addPiece() {
     std::vector corners{randomPoint(1, 20, 1, 10), randomPoint(11, 30, 11, 20), randomPoint(-10, 10, 11, 20)};
     const QPointF middle = (corners[0] + corners[1] + corners[2]) / 3;
     for (QPointF& corner : corners)
@@ -49,7 +49,7 @@ void Confetti::addPiece() {
     pieces_.push_back({&scrap, {2 * thrust.x(), -5 * thrust.y()}});
 }
 
-void Confetti::fly(Piece& piece) {
+void ConfettiBurst::fly(Piece& piece) {
     piece.speed.ry() = (piece.speed.y() + kGravity) * kDrag;
     const int gust = int(std::abs(piece.speed.y()) / 10);
     const QPointF flutter = randomPoint(-gust, gust, -2, 2);

@@ -5,9 +5,9 @@
 namespace vl {
 
 /// A hundred scraps of paper that shoot up from the group's origin and flutter down.
-class Confetti : public Group {
+class ConfettiBurst : public Group {
 public:
-    Confetti();
+    ConfettiBurst();
 
 private:
     struct Piece {
