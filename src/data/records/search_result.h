@@ -24,6 +24,7 @@ public:
     bool is_private() const { return json_["is_private"].boolean() == true; }
     bool followers_hidden() const { return json_["followers_hidden"].boolean() == true; }
 
+    bool hasMetrics() const { return json_["metrics"].isTable(); }
     std::optional<TextOrNumber> followers() const { return figure(metric::kFollowers); }
     std::optional<TextOrNumber> following() const { return figure(metric::kFollowing); }
     std::optional<TextOrNumber> posts() const { return figure(metric::kPosts); }
