@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "drive/data_commands.h"
 #include "drive/fight_commands.h"
+#include "drive/monkey.h"
 #include "drive/script.h"
 #include "engine/base/loop.h"
 #include "platform/plugins/push_service.h"
@@ -57,6 +58,10 @@ void push(const Step& step) {
     step.driver.wait(kFrameMs);
 }
 
+void monkey(const Step& step) {
+    Monkey(step.driver, rng().between(0, INT_MAX)).run(toWhole(step.numbers(1)[0]));
+}
+
 void resume(const Step& step) {
     step.driver.resume(step.argument.isEmpty() ? 0 : toWhole(step.numbers(1)[0]));
 }
@@ -81,6 +86,7 @@ const std::map<QString, Command>& commands() {
         {"fight", fightCommand},
         {"key", key},
         {"lookup", lookupCommand},
+        {"monkey", monkey},
         {"push", push},
         {"restart", [](const Step& step) { step.driver.restart(); }},
         {"resume", resume},

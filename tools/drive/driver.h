@@ -44,6 +44,7 @@ public:
     explicit Driver(Options options);
     ~Driver() override;
 
+    bool hasSandbox() const { return sandbox_ != nullptr; }
     Sandbox& sandbox() const;
     RecordingShell& shell() const;
     SilentSpeaker& speaker() const { return *speaker_; }
