@@ -2,16 +2,20 @@
 
 #include "core/app_core.h"
 #include "data/backend/api_connection.h"
+#include "engine/display/stage.h"
 #include "fight/kit/globals.h"
 #include "kit/kit_services.h"
 #include "platform/plugins/ad_network.h"
+#include "screens/main/scene_main.h"
+#include "screens/main/scene_splash.h"
 #include "services/review.h"
 
 namespace vl {
 namespace {
 
 void registerScenes() {
-    // The main scene is added here, under the name `kMainScene`.
+    stage().scenes().add<scene_main>(kMainScene);
+    stage().scenes().add<scene_splash>(kSplashScene);
 }
 
 }  // namespace

@@ -1,11 +1,24 @@
 #include "platform/shell.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "engine/base/log.h"
 #include "platform/address.h"
 
 namespace vl {
+namespace {
+
+QString plainBody(const Mail& mail) {
+    if (!mail.isBodyHtml)
+        return mail.body;
+    return QString(mail.body)
+        .replace(QRegularExpression("<a href=([^>]*)>([^<]*)</a>"), R"(\2 (\1))")
+        .replace(QRegularExpression("<br> ?"), "\n")
+        .remove(QRegularExpression("<[^>]*>"));
+}
+
+}  // namespace
 
 bool Shell::openUrl(const QString& address) {
     if (isOpenableAddress(address))
@@ -15,8 +28,9 @@ bool Shell::openUrl(const QString& address) {
 }
 
 bool Shell::composeMail(const Mail& mail) {
-    return openUrl("mailto:" + QUrl::toPercentEncoding(mail.to, "@") + "?subject=" +
-                   QUrl::toPercentEncoding(mail.subject) + "&body=" + QUrl::toPercentEncoding(mail.body));
+    return openUrl("mailto:" + QUrl::toPercentEncoding(mail.to, "@") +
+                   "?subject=" + QUrl::toPercentEncoding(mail.subject) +
+                   "&body=" + QUrl::toPercentEncoding(plainBody(mail)));
 }
 
 bool RecordingShell::composeMessage(const QString& body) {

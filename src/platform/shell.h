@@ -10,6 +10,8 @@ struct Mail {
     QString to;
     QString subject;
     QString body;
+    /// A mail address carries only plain text: links are then written out and the other tags dropped.
+    bool isBodyHtml = false;
 };
 
 /// What the app hands to the rest of the device: addresses, mail, the clipboard, pictures to keep.

@@ -24,4 +24,13 @@ public:
     std::optional<double> searchTime() const { return json_["searchTime"].number(); }
 };
 
+/// Marks a looked-up record as tracked or not, and gives it the user name that the backend resolved.
+void prepareForScreen(const AccountRecord& record);
+
+/// The user name of the tracked account at `claimedIndex`, which falls back on the first when it names none.
+std::optional<QString> settleClaimedAccount();
+
+/// What the Profile tab last showed, while that is recent enough to save a lookup and is still tracked.
+std::optional<ShownProfile> freshGoalProfile();
+
 }  // namespace vl

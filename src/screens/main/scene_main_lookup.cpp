@@ -1,0 +1,136 @@
+// The main scene's way from a request to the account screen.
+
+#include "core/globals.h"
+#include "core/setup.h"
+#include "data/backend/api_connection.h"
+#include "data/records/tracked_list.h"
+#include "screens/lookup/account_finder.h"
+#include "screens/main/scene_main.h"
+#include "screens/main/tab_home.h"
+
+namespace vl {
+namespace {
+
+constexpr char kNotFoundMessage[] = "Account not found.";
+constexpr int kYesButton = 2;
+
+const char* eventOf(AccountFinder::Step step) {
+    switch (step) {
+    case AccountFinder::Step::Search: return "startSearch";
+    case AccountFinder::Step::SearchFailed: return "searchError";
+    case AccountFinder::Step::SearchFoundNothing: return "searchFail";
+    case AccountFinder::Step::Lookup: return "startScrape";
+    case AccountFinder::Step::ResultsOpened: return "openSearchResults";
+    default: return "closeSearchResults";
+    }
+}
+
+}  // namespace
+
+void scene_main::addFinder() {
+    const auto onPick = [this](const QString& id) {
+        logEvent("searchResultSelected");
+        searchAccount({.username = id, .openGoals = trackedList().contains(id)});
+    };
+    finder_ = &add<AccountFinder>(
+        {.onPick = onPick, .onStep = [](AccountFinder::Step step) { logEvent(eventOf(step)); }});
+}
+
+void scene_main::searchAccount(const LookupRequest& request) {
+    if (request.trendItem)
+        return getTrendItem(request);
+    finder_->find(
+        {.username = request.username,
+         .isSearch = request.isSearch,
+         .item = request.item,
+         .onFirstAnswer = [this, request](const LookupAnswer& answer) { firstAnswer(request, answer); },
+         .onLaterAnswer = [this](const LookupAnswer& answer) { laterAnswer(answer); }});
+}
+
+void scene_main::firstAnswer(const LookupRequest& request, const LookupAnswer& answer) {
+    switch (answer.verdict) {
+    case LookupAnswer::Verdict::Error:
+        logEvent("ScrapeBad");
+        if (request.isTracked && answer.errorMessage == kNotFoundMessage)
+            offerToUntrack(request.username);
+        break;
+    case LookupAnswer::Verdict::Missing:
+        logEvent("Scrape404");
+        if (request.isTracked)
+            offerToUntrack(request.username);
+        else
+            finder_->showSearchResults(request.username, {});
+        break;
+    case LookupAnswer::Verdict::Invalid:
+        logEvent("ScrapeInvalid");
+        showAlert({.title = "Uhoh", .message = "Something went wrong. Try it again.", .buttons = {"OK"}});
+        break;
+    case LookupAnswer::Verdict::Good:
+        logEvent("ScrapeGood");
+        takeTrackedList(answer.record);
+        if (request.openGoals)
+            addProfile(ShownProfile(answer.record, answer.fromLocal));
+        else
+            loadProfile(answer.record, answer.fromLocal);
+        break;
+    }
+}
+
+void scene_main::laterAnswer(const LookupAnswer& answer) {
+    if (answer.verdict != LookupAnswer::Verdict::Good)
+        return logEvent("part2ScrapeBad");
+    logEvent("part2ScrapeGood");
+    takeTrackedList(answer.record);
+}
+
+void scene_main::getTrendItem(const LookupRequest& request) {
+    logEvent("selectTrendItem");
+    if (request.item && request.item->isFitToShow())
+        return loadProfile(*request.item, false);
+    finder_->findTrendItem(request.username, [this, username = request.username](const ApiReply& reply) {
+        if (LookupAnswer::from(reply).verdict == LookupAnswer::Verdict::Missing) {
+            showAlert({.title = "Does not exist",
+                       .message = '@' + username + " not found. Please check spelling and only type the " +
+                                  setup().social_network + " username.",
+                       .buttons = {"OK"}});
+        } else if (const auto record = reply.item()) {
+            loadProfile(*record, false);
+        }
+    });
+}
+
+void scene_main::takeTrackedList(const AccountRecord& record) {
+    if (const auto promotions = record.promotions()) {
+        trackedList().replace(*promotions);
+        updateHome();
+    }
+}
+
+void scene_main::offerToUntrack(const QString& username) {
+    showAlert(
+        {.title = "Does not exist",
+         .message = '@' + username + " not found or username was changed. " + translate("stop_tracking"),
+         .buttons = {translate("cancel"), translate("yes")},
+         .onClose = guarded([this, username](KitAlert::Result result) {
+             if (result.index == kYesButton)
+                 unTrackAccount(username);
+         })});
+}
+
+void scene_main::unTrackAccount(const QString& username) {
+    QVG().API->delete_promotion(*this, username, {.onFinish = [this, username](const ApiReply& reply) {
+        if (reply.error())
+            return;
+        trackedList().remove(username);
+        if (home_)
+            home_->refresh(tab_home::Wait::Blocking);
+    }});
+}
+
+void scene_main::loadProfile(const AccountRecord& record, bool fromLocal) {
+    logEvent("openProfile");
+    prepareForScreen(record);
+    saveFile().setLastProfile(ShownProfile(record, fromLocal).json());
+}
+
+}  // namespace vl
