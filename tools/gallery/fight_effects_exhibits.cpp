@@ -120,7 +120,7 @@ const Exhibit hit(
         for (HitText text : {HitText::amazing, HitText::counter, HitText::combo, HitText::powerpunch})
             effects.ShowTextEffect(stage().top(), 2, text, 3);
         effects.NewFloatDamageText(layer, {160, -280}, 70);
-        effects.ShowDustEffect(layer, -200, 96);
+        effects.ShowDustEffect(layer, -200, kDustLift);
         run(gallery, effects, 150);
         effects.ShowSplashEffect(layer, {.point = {60, -180}});
         effects.ShowHitEffect(layer, {-160, 0}, IS_FACING_RIGHT, Anim::PunchHeavy, 1);

@@ -49,14 +49,19 @@ const Exhibit wholeMatch(
 const Exhibit matchEffects(
     "match-effects",
     [](Gallery& gallery) {
-        const auto isShowing = [&](const QString& picture) { return [&gallery, picture] { return gallery.sees(picture); }; };
-        FightShowOptions options = sampleMatch({.rounds = std::vector(99, FightScript::Round{2, 1, 5}), .WINNER = 2});
+        const auto isShowing = [&](const QString& picture) {
+            return [&gallery, picture] { return gallery.sees(picture); };
+        };
+        FightShowOptions options =
+            sampleMatch({.rounds = std::vector(99, FightScript::Round{2, 1, 5}), .WINNER = 2});
         options.gender2 = "ZEV MAGNATE";
         options.stageName = "Museum";
         options.seed = 1;
         Match& match = showMatch(std::move(options)).match();
+        gallery.wait(5000);
         snapAfter(gallery, isShowing(sheet(kEffectData3).frame("fx_punch4").name()), 0, "spark");
-        snapAfter(gallery, [&] { return match.launcher(2).GetTotalWeaponInScreen() > 0; }, 30, "thrown-item");
+        snapAfter(
+            gallery, [&] { return match.launcher(2).GetTotalWeaponInScreen() > 0; }, 30, "thrown-item");
         snapAfter(gallery, isShowing(sheet(kEffectData).frame("dust_6").name()), 0, "dust");
     },
     Exhibit::Schemes::DarkOnly);

@@ -47,6 +47,9 @@ struct Flash {
 
 inline constexpr Color kRed{1, 0, 0};
 
+/// How far above its given y a dust cloud has its foot.
+inline constexpr double kDustLift = 153;
+
 /// The match applies the shake and counts its frames.
 struct ScreenShake {
     int counter = -1;  ///< The frame within the shake; 0 or less for no shake.

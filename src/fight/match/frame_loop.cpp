@@ -139,7 +139,7 @@ void Match::updatePlayers() {
 void Match::serveRequests(int side) {
     player& fighter = this->fighter(side);
     if (std::exchange(fighter.requests.groundImpact, false)) {
-        effects_.ShowDustEffect(arena_.playerLayer(), fighter.state.x, fighter.state.y);
+        effects_.ShowDustEffect(arena_.playerLayer(), fighter.state.x, fighter.state.y + kDustLift);
         effects_.ShowWhiteFlash(flashLayer_, {.durationOff = 250});
         if (effects_.screenShake.counter <= 0)
             effects_.StartShakeEffect(12, 3, 7);
