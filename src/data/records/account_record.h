@@ -110,6 +110,10 @@ public:
     /// Newest first: the backend's list when the record has one, else the page reader's.
     std::vector<PostRecord> posts() const;
     bool hasUserPosts() const { return json_["user_posts"].isArray(); }
+
+    /// Lets the page reader's list stand as `user_posts` in a record that has none.
+    void ensureUserPosts() const { json_.set("user_posts", json_[hasUserPosts() ? "user_posts" : "posts"]); }
+
     std::optional<std::vector<PostRecord>> top_posts() const { return postsIn("top_posts"); }
     std::optional<std::vector<PostRecord>> deleted_posts() const { return postsIn("deleted_posts"); }
 
@@ -137,6 +141,7 @@ public:
 
     /// How many users have suggested the account as well known.
     std::optional<double> fame_count() const { return json_["fame_count"].number(); }
+    void setFameCount(double count) const { json_.set("fame_count", count); }
 
 private:
     bool flag(const QString& key) const { return json_[key].boolean() == true; }

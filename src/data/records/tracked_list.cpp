@@ -29,6 +29,7 @@ void TrackedList::remove(const QString& username) const {
     Json::Items entries = save_.promotions().items();
     std::erase_if(entries, [&](const Json& entry) { return entry.sharesWith(found->json()); });
     save_.promotions().setItems(std::move(entries));
+    save_.setAccountsTracked(double(all().size()));
 }
 
 TrackedList trackedList() {

@@ -22,7 +22,7 @@ public:
     /// Takes over the answer of `get_promotions`: data without a list empties the list, an error leaves it.
     void store(const ApiReply& reply) const;
 
-    /// Takes the first entry of that name out. `accountsTracked` stays until the list is next fetched.
+    /// Takes the first entry of that name out, and sets `accountsTracked` to the number that are left.
     void remove(const QString& username) const;
 
 private:

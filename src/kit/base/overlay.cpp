@@ -85,6 +85,11 @@ void Overlay::show() {
         motion.y = home_.y();
         animate(*this, motion);
         break;
+    case Entrance::Unfold:
+        content_->setScale(1, kZoomStartScale);
+        motion.yScale = 1;
+        animate(*content_, motion);
+        break;
     case Entrance::CardZoom:
         backdrop_->setAlpha(kUnseen);
         animate(*backdrop_, {.alpha = 1, .time = kBackdropFadeMs, .tag = kMotionTag});
@@ -142,6 +147,8 @@ void Overlay::close(Callback report) {
         break;
     case Entrance::SheetRise:
         backdrop_->setAlpha(kUnseen);
+        [[fallthrough]];
+    case Entrance::Unfold:
         motion.y = 2 * metrics().ScreenHeight;
         animate(*this, motion);
         break;
@@ -193,7 +200,7 @@ void Overlay::followSwipe(const Touch& touch) {
     if (state_ != State::Open && state_ != State::Built)
         return;
     // A sheet slides over its backdrop; a page takes its own along.
-    const bool isSheet = manner_.entrance == Entrance::SheetRise;
+    const bool isSheet = manner_.entrance == Entrance::SheetRise || manner_.entrance == Entrance::Unfold;
     Node& carried = isSheet ? *content_ : static_cast<Node&>(*this);
     const QPointF rest = isSheet ? QPointF() : home_;
     const double distance = std::max(isSheet ? touch.travel().y() : touch.travel().x(), 0.0);

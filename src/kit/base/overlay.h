@@ -20,6 +20,8 @@ public:
         CardZoom,
         /// A sheet from below.
         SheetRise,
+        /// A sheet that unfolds from its middle over a backdrop that is there at once, and leaves downwards.
+        Unfold,
         /// A pop-up over a veil. It closes at once, lays no cover and leaves the back key alone.
         GrowIn,
     };

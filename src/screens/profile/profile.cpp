@@ -1,0 +1,113 @@
+#include "screens/profile/profile.h"
+
+#include "core/globals.h"
+#include "core/setup.h"
+#include "data/records/tracked_list.h"
+#include "kit/base/card_stack.h"
+#include "screens/profile/bar_button.h"
+#include "screens/profile/track_prompt.h"
+#include "services/review.h"
+
+namespace vl {
+namespace {
+
+constexpr double kTopBarGap = 10;
+constexpr double kTopBarRoom = 70;
+constexpr QSizeF kShareArea{200, 60};
+constexpr double kShareIconSide = 40;
+constexpr double kBackIconSide = 30;
+/// How long the user is left alone with a screen that has just been shown.
+constexpr double kUndisturbedMs = 2000;
+
+}  // namespace
+
+profile::profile(Options options) : View("profile"), options_(std::move(options)) {
+    if (options_.parsed_username)
+        record().setUsername(*options_.parsed_username);
+    username_ = record().username();
+    readRecord();
+    record().setTracking(promotion_.has_value());
+
+    auto& background = add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY);
+    background.swallowTouches();
+    const double stackHeight = options_.height - (options_.isTab ? 0 : kTopBarRoom + metrics().topInset);
+    stack_ = &add<CardStack>({.size = {options_.width, stackHeight}, .background = setup().COLOR_PRIMARY})
+                  .inside(background, anchor::bottom);
+    if (!options_.isTab)
+        addTopBar(background);
+    stackCards();
+    startApiListener();
+}
+
+void profile::addTopBar(const Node& background) {
+    const QRectF bar = background.bounds().adjusted(metrics().leftInset, metrics().topInset + kTopBarGap,
+                                                    -metrics().rightInset, 0);
+    auto& back = add<BarButton>({.icon = iconImage("Chevron.png"),
+                                 .iconSide = kBackIconSide,
+                                 .text = "Back",
+                                 .textColor = setup().COLOR_SUBTEXT,
+                                 .onPress = [this] { hide(); }})
+                     .inside(bar, anchor::topLeft);
+
+    auto& button = add<Group>();
+    const auto& area = button.add<Rect>(kShareArea, setup().COLOR_PRIMARY);
+    button.add<Image>(iconImage("Share.png"), kShareIconSide)
+        .tinted(setup().COLOR_SUBTEXT)
+        .inside(area, anchor::right, kCardMargin);
+    onPress(button.rightAt(bar.right()).atY(back.y()), [this] { share(); }, Feedback::Dim);
+}
+
+void profile::readRecord() {
+    record().ensureUserPosts();
+    promotion_ = trackedList().find(record().username());
+    if (const auto statistics = record().sentiments())
+        statistics_ = statistics;
+}
+
+void profile::show() {
+    if (!record().tracking() && !backAction_.isRegistered()) {
+        backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+        backAction_.block_back_button(false);
+    }
+    setVisible(true);
+    startApiListener();
+    saveFile().setSearchcount(saveFile().searchcount() + 1);
+    after(kUndisturbedMs, [] { QVG().review->prompt_review(); });
+}
+
+void profile::hide() {
+    backAction_.clean();
+    // A closed screen must not come back by itself. A hidden tab is only marked for rebuilding.
+    if (!options_.isTab)
+        stopApiListener();
+    setVisible(false);
+    call(options_.callBack, record());
+}
+
+void profile::update(const AccountRecord& data) {
+    const QString name = data.username().isEmpty() ? data.parsed_username().value_or("") : data.username();
+    if (hasEnded() || name != record().username())
+        return;
+    record().merge(data);
+    if (options_.parsed_username && data.parsed_username())
+        record().setUsername(*data.parsed_username());
+    readRecord();
+    options_.fromLocal = false;
+    for (const Callback& refresh : updates_)
+        refresh();
+}
+
+void profile::startApiListener() {
+    stopApiListener();
+    apiListener_ = listen(QVG().api, [this](const ApiReply& reply) {
+        if (reply.apiName() == "get_promotions" && reply.promotions())
+            call(options_.reloadMe);
+    });
+}
+
+void profile::trackAccountPopup() const {
+    promptTracking(
+        {.account = record(), .onChange = options_.profileTrackingCallback, .reload = options_.reloadMe});
+}
+
+}  // namespace vl

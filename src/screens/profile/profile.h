@@ -1,0 +1,122 @@
+#pragma once
+
+#include <map>
+#include <typeindex>
+
+#include "core/metrics.h"
+#include "data/records/account_record.h"
+#include "kit/base/overlay.h"
+
+namespace vl {
+
+class Card;
+class CardStack;
+
+/// The account screen: one account as a stack of cards, and the way to every page about it. Its origin is its
+/// centre. It works on the record that it is given, so its creator sees whatever is merged into that.
+class profile : public View {
+public:
+    struct Options {
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
+        /// Between the header and the footer, without a top bar or a tracking row of its own.
+        bool isTab = false;
+        /// Takes the place of the record's user name.
+        std::optional<QString> parsed_username;
+        AccountRecord profile;
+        /// The record is the page reader's early answer: the cards wait for the first `update`.
+        bool fromLocal = false;
+
+        // These two follow a backend call that may outlive the screen: pass them through `Owner::guarded`.
+
+        /// Tracking has started, or stopped.
+        std::function<void(const AccountRecord&, bool didTrack)> profileTrackingCallback;
+        /// Asks for a new screen in place of this one, since the tracked list has changed.
+        Callback reloadMe;
+
+        /// The screen has been hidden.
+        std::function<void(const AccountRecord&)> callBack;
+    };
+
+    explicit profile(Options options);
+
+    /// As it was when the screen was built.
+    const QString& username() const { return username_; }
+    const AccountRecord& record() const { return options_.profile; }
+
+    void show();
+
+    /// Leaves the screen invisible, for its creator to show again or to clean.
+    void hide();
+
+    /// Merges a later answer into the record and redraws the cards. One for another account is ignored.
+    void update(const AccountRecord& data);
+
+    /// Turns the account into a picture for the share sheet.
+    void share();
+    bool isSharing() const;
+    void hideShareCard();
+
+    void startApiListener();
+    void stopApiListener() { apiListener_.cancel(); }
+
+private:
+    // The frame and the record: profile.cpp.
+    void addTopBar(const Node& background);
+    void readRecord();
+    void trackAccountPopup() const;
+
+    // The cards, from the top: profile_cards.cpp.
+    void stackCards();
+    void stackActionBar();
+    void stackHeader();
+    void stackTrackingRow();
+    void stackDashboard();
+    void stackAnalysis();
+    void stackPrediction();
+    void stackPostValue();
+    void stackSocialStrength();
+
+    double stackedWidth() const { return options_.width - 2 * kCardMargin; }
+
+    /// Runs after every merge, in the order of these calls.
+    void onUpdate(Callback refresh) { updates_.push_back(std::move(refresh)); }
+
+    /// Stacks a card that has no `update`: `make` adds it to the stack, now and in place of the old one after
+    /// every merge. Gives the means to rebuild it at other times.
+    Callback stackRebuilt(std::function<Card&()> make);
+
+    // The pages above the screen: profile_pages.cpp.
+
+    /// Shows a page in place of the last one of its kind. It ends with the screen at the latest.
+    template <class Page>
+    Page& open(typename Page::Options options) {
+        Weak<Node>& last = pages_[typeid(Page)];
+        last.clean();
+        Page& page = present<Page>(*this, std::move(options));
+        last = page;
+        return page;
+    }
+
+    /// The page of that kind, or null once it is gone.
+    template <class Page>
+    Page* opened() const {
+        const auto found = pages_.find(typeid(Page));
+        return found == pages_.end() ? nullptr : static_cast<Page*>(found->second.get());
+    }
+
+    Options options_;
+    QString username_;
+    /// Nothing for an account that is not tracked.
+    std::optional<PromotionRecord> promotion_;
+    /// The latest that an answer has brought.
+    std::optional<Sentiments> statistics_;
+
+    CardStack* stack_ = nullptr;
+    std::vector<Callback> updates_;
+    std::map<std::type_index, Weak<Node>> pages_;
+    BackActionHandle backAction_;
+    Task apiListener_;
+};
+
+}  // namespace vl

@@ -1,0 +1,103 @@
+// The account screen's stack: which cards an account gets, and how each follows a later answer.
+
+#include "kit/base/card_stack.h"
+#include "screens/profile/action_rows.h"
+#include "screens/profile/card_analysis.h"
+#include "screens/profile/card_dashboard.h"
+#include "screens/profile/card_monetization.h"
+#include "screens/profile/card_prediction.h"
+#include "screens/profile/card_profile.h"
+#include "screens/profile/card_social_strength.h"
+#include "screens/profile/profile.h"
+
+namespace vl {
+namespace {
+
+constexpr double kStrengthHeight = 210;
+
+}  // namespace
+
+void profile::stackCards() {
+    stackActionBar();
+    stackHeader();
+    if (!options_.isTab)
+        stackTrackingRow();
+
+    if (promotion_) {
+        stackDashboard();
+        stackAnalysis();
+    }
+
+    stackPrediction();
+
+    if (statistics_) {
+        stackPostValue();
+        stackSocialStrength();
+    }
+}
+
+Callback profile::stackRebuilt(std::function<Card&()> make) {
+    const auto card = std::make_shared<Weak<Card>>(make());
+    const int slot = stack_->customInsert(**card);
+    const Callback rebuild = [this, make = std::move(make), card, slot] {
+        card->clean();
+        *card = make();
+        stack_->customInsert(**card, slot);
+        stack_->customResize(slot, 0);
+    };
+    onUpdate(rebuild);
+    return rebuild;
+}
+
+void profile::stackActionBar() {
+    auto& bar = stack_->push<ActionBar>(
+        {.width = stackedWidth(), .profile = record(), .trackAccount = [this] { trackAccountPopup(); }});
+    onUpdate([this, &bar] { bar.update(record()); });
+}
+
+void profile::stackHeader() {
+    auto& card = stack_->push<card_profile>({.width = stackedWidth(), .profile = record()});
+    onUpdate([this, &card] { card.update(record()); });
+}
+
+void profile::stackTrackingRow() {
+    auto& row = stack_->push<card_track>(
+        {.width = stackedWidth(), .profile = record(), .trackAccount = [this] { trackAccountPopup(); }});
+    onUpdate([this, &row] { row.update(record()); });
+}
+
+void profile::stackDashboard() {
+    auto& card = stack_->push<card_dashboard>(
+        {.width = stackedWidth(), .promotion = *promotion_, .fromLocal = options_.fromLocal});
+    onUpdate([this, &card] { card.update(promotion_); });
+}
+
+void profile::stackAnalysis() {
+    auto& card = stack_->push<card_analysis>(
+        {.width = stackedWidth(), .promotion = *promotion_, .fromLocal = options_.fromLocal});
+    onUpdate([this, &card] { card.update(promotion_); });
+}
+
+void profile::stackPrediction() {
+    auto& card = stack_->push<card_prediction>({.width = stackedWidth(),
+                                                .promotion = promotion_,
+                                                .fromLocal = options_.fromLocal,
+                                                .trackAccount = [this] { trackAccountPopup(); }});
+    onUpdate([this, &card] { card.update(promotion_); });
+}
+
+void profile::stackPostValue() {
+    auto& card = stack_->push<card_monetization>(
+        {.width = stackedWidth(), .stats_and_sentiment = statistics_, .fromLocal = options_.fromLocal});
+    onUpdate([this, &card] { card.update(statistics_); });
+}
+
+void profile::stackSocialStrength() {
+    auto& card = stack_->push<card_social_strength>({.width = stackedWidth(),
+                                                     .height = kStrengthHeight,
+                                                     .figures = StrengthFigures::of(record(), statistics_),
+                                                     .fromLocal = options_.fromLocal});
+    onUpdate([this, &card] { card.update(StrengthFigures::of(record(), statistics_)); });
+}
+
+}  // namespace vl

@@ -1,0 +1,59 @@
+#include "screens/profile/track_prompt.h"
+
+#include "core/globals.h"
+#include "data/backend/api_connection.h"
+#include "data/pages/scrapy.h"
+#include "data/records/tracked_list.h"
+
+namespace vl {
+namespace {
+
+constexpr int kYesButton = 2;
+
+/// The reader's cache gets them too, so that a lookup answered from there shows the new alerts.
+void keepEvents(const AccountRecord& account, const Json& events) {
+    account.setEvents(events);
+    if (const auto cached = QVG().API->reader().cached(account.username()))
+        cached->setEvents(events.clone());
+}
+
+void startTracking(const TrackPrompt& prompt) {
+    const auto started = [prompt](const ApiReply& reply) {
+        if (reply.error())
+            return;
+        if (reply.events().isTable())
+            keepEvents(prompt.account, reply.events());
+        call(prompt.onChange, prompt.account, true);
+    };
+    QVG().API->create_promotion(QVG().app, prompt.account.username(), {.onFinish = started});
+}
+
+void stopTracking(const TrackPrompt& prompt) {
+    const auto stopped = [prompt](const ApiReply& reply) {
+        if (reply.error())
+            return;
+        trackedList().remove(prompt.account.username());
+        call(prompt.onChange, prompt.account, false);
+        call(prompt.reload);
+    };
+    QVG().API->delete_promotion(QVG().app, prompt.account.username(), {.onFinish = stopped});
+}
+
+}  // namespace
+
+void promptTracking(const TrackPrompt& prompt) {
+    logEvent("trackAccount");
+    if (prompt.account.tracking()) {
+        showAlert({.title = translate("confirm"),
+                   .message = translate("stop_tracking"),
+                   .buttons = {translate("cancel"), translate("yes")},
+                   .onClose = [prompt](KitAlert::Result result) {
+                       if (result.index == kYesButton)
+                           stopTracking(prompt);
+                   }});
+    } else if (saveFile().accountsTracked() < saveFile().accountsAllowed()) {
+        startTracking(prompt);
+    }
+}
+
+}  // namespace vl
