@@ -21,4 +21,12 @@ void storeInbox(const ApiReply& reply) {
         saveFile().setInbox(reply.inbox());
 }
 
+QString fameSuggestionBody(const QString& username) {
+    return QString::fromUtf8(Json::object({{"id", username}}).encode());
+}
+
+QString fameEditBody(const QString& username, const QString& text) {
+    return QString::fromUtf8(Json::object({{"id", username}, {"body", text}, {"edit", true}}).encode());
+}
+
 }  // namespace vl

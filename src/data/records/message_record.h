@@ -35,4 +35,8 @@ std::vector<MessageRecord> storedInbox();
 /// Replaces the stored thread when the answer carries one.
 void storeInbox(const ApiReply& reply);
 
+/// The bodies of the messages that suggest an account as famous, and an edit of its facts.
+QString fameSuggestionBody(const QString& username);
+QString fameEditBody(const QString& username, const QString& text);
+
 }  // namespace vl
