@@ -18,7 +18,9 @@ public:
     std::optional<Verdict> fans() const { return verdict("fans"); }
     std::optional<double> interest() const { return json_["fans"]["interest"].asNumber(); }
     std::optional<QString> interestText() const { return json_["fans"]["interest"].asText(); }
-    void setFanSentiment(Sentiment sentiment) const { json_["fans"].set("sentiment", sentimentWord(sentiment)); }
+    void setFanSentiment(Sentiment sentiment) const {
+        json_["fans"].set("sentiment", sentimentWord(sentiment));
+    }
 
     std::optional<Verdict> engagement() const { return verdict("engagement"); }
     std::optional<double> averageEngagement() const { return json_["engagement"]["average"].asNumber(); }

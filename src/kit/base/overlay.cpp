@@ -145,9 +145,7 @@ void Overlay::close(Callback report) {
         motion.x = 2 * metrics().ScreenWidth;
         animate(*this, motion);
         break;
-    case Entrance::SheetRise:
-        backdrop_->setAlpha(kUnseen);
-        [[fallthrough]];
+    case Entrance::SheetRise: backdrop_->setAlpha(kUnseen); [[fallthrough]];
     case Entrance::Unfold:
         motion.y = 2 * metrics().ScreenHeight;
         animate(*this, motion);

@@ -68,11 +68,12 @@ void card_track::update(AccountRecord profile) {
 }
 
 void card_track::createContent() {
-    addRow({.size = {options_.width, options_.height},
-            .picture = "graph_icon.png",
-            .pictureSize = {60, 34},
-            .label = translate(options_.profile.tracking() ? "stop_tracking_action" : "start_tracking_action")},
-           options_.trackAccount);
+    addRow(
+        {.size = {options_.width, options_.height},
+         .picture = "graph_icon.png",
+         .pictureSize = {60, 34},
+         .label = translate(options_.profile.tracking() ? "stop_tracking_action" : "start_tracking_action")},
+        options_.trackAccount);
 }
 
 card_view_live::card_view_live(Options options) : ActionRow("card_view_live"), options_(std::move(options)) {

@@ -85,7 +85,8 @@ void card_dashboard::addRow(const std::vector<Stat>& stats, double top) {
 void card_dashboard::addIcon(const Stat& stat, QPointF centre, double slotWidth) {
     auto& icon = add<Image>(appImage(stat.picture), kIconSide).at(centre);
     addText(translate(stat.label), light(20), oneLine(slotWidth - kLabelGap)).below(icon, kLabelGap);
-    if (const double change = round_decimal(changeOver(options_.promotion.stats(), stat.key), 2); change != 0) {
+    if (const double change = round_decimal(changeOver(options_.promotion.stats(), stat.key), 2);
+        change != 0) {
         addChangeBadge(*this, {.change = change, .width = kBadgeWidth})
             .leftAt(icon.right() - kBadgeOverlap)
             .atY(icon.top());

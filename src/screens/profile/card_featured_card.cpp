@@ -16,7 +16,7 @@ struct card_featured_card::Fact {
 namespace {
 
 constexpr char kCreatorName[] = "Luna Vesper";
-constexpr char kCreatorPicture[] = "featured/lunavesper.png";
+constexpr char kCreatorPicture[] = "pictures/avatar/lunavesper.jpg";
 
 constexpr double kHeadingShare = 0.85;
 constexpr double kFactShare = 0.75;
@@ -37,9 +37,9 @@ card_featured_card::card_featured_card(Options options)
 }
 
 void card_featured_card::createContent() {
-    static constexpr Fact kFacts[] = {{"icon_birthday.png", "Birthday", "10/14/1996"},
-                                      {"icon_location.png", "Birthplace", "Lisbon, Portugal"},
-                                      {"icon_age.png", "Age", "30"},
+    static constexpr Fact kFacts[] = {{"icon_birthday.png", "Birthday", "10/2/2000"},
+                                      {"icon_location.png", "Birthplace", "Porto, Portugal"},
+                                      {"icon_age.png", "Age", "26"},
                                       {"icon_sign.png", "Birth Sign", "Libra"}};
 
     auto& face = add<Container>(options_.width, options_.height);
@@ -49,7 +49,8 @@ void card_featured_card::createContent() {
     const Fit headingRoom = wrapped(kHeadingShare * options_.width);
     auto& heading = face.add<QV_Text>("Featured Profile", inWhite(bold(36)), headingRoom);
     heading.atY(background.top() + heading.height());
-    const auto& name = face.add<QV_Text>(kCreatorName, inWhite(regular(22)), headingRoom).below(heading, kGap);
+    const auto& name =
+        face.add<QV_Text>(kCreatorName, inWhite(regular(22)), headingRoom).below(heading, kGap);
 
     QPointF place(name.left() + kGap, name.y() + name.height() + 30);
     double lastY = place.y();
@@ -71,7 +72,7 @@ void card_featured_card::createContent() {
 
 void card_featured_card::addPicture(Group& face) {
     auto& picture = face.add<Rect>(options_.height, options_.height).atX(options_.height / 4).withAlpha(0);
-    new_remote_image(picture, {.address = options_.icon.value_or(setup().API_URL + kCreatorPicture),
+    new_remote_image(picture, {.address = setup().API_URL + kCreatorPicture,
                                .fileName = "featuredPic.png",
                                .force_update = true,
                                .listener = [this, &picture](const Download&) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/records/account_record.h"
 #include "kit/base/card.h"
 
 namespace vl {
@@ -11,8 +10,6 @@ public:
     struct Options {
         double width = 80;
         double height = 150;
-        /// In place of the built-in address of the creator's picture.
-        std::optional<QString> icon;
         Callback callBack;
     };
 

@@ -62,7 +62,8 @@ void card_monetization::createContent() {
                                .leftAt(track.left())
                                .topAt(track.bottom() + (options_.shareUI ? kCardPadding : kYearlyGap));
     if (!options_.shareUI) {
-        addSmallPrint(fillIn(translate(words.valueRange), {pretty_number(value.min), pretty_number(value.max)}))
+        addSmallPrint(
+            fillIn(translate(words.valueRange), {pretty_number(value.min), pretty_number(value.max)}))
             .topAt(track.bottom() + kCardPadding);
         addSmallPrint(words.earningNote).topAt(estimate.bottom() + kCardPadding / 2);
     }
@@ -74,9 +75,10 @@ void card_monetization::addBar(const QRectF& track, double share, double amount,
     auto& shape = add<RoundedRect>(track.width() * share, kBarHeight, kBarHeight / 2, color)
                       .anchored(anchor::left)
                       .inside(track, anchor::left);
-    auto& label = addText('$' + pretty_number(amount), titleFont(20), oneLine(shape.width() - 2 * kLabelInset))
-                      .anchored(anchor::right)
-                      .inside(shape, anchor::right, kLabelInset);
+    auto& label =
+        addText('$' + pretty_number(amount), titleFont(20), oneLine(shape.width() - 2 * kLabelInset))
+            .anchored(anchor::right)
+            .inside(shape, anchor::right, kLabelInset);
     bars_.push_back({&shape, &label});
 }
 

@@ -36,9 +36,9 @@ void card_prediction::createContent() {
         addValueBox(trend->month3, "3 mths", row, anchor::left);
         addValueBox(trend->month6, "6 mths", row, anchor::centre);
         addValueBox(trend->year, "1 year", row, anchor::right);
-        addCardFootnote(*this, background,
-                        "Follower prediction is based on " + trackingAge(*options_.promotion).translated() +
-                            " of data.");
+        addCardFootnote(
+            *this, background,
+            "Follower prediction is based on " + trackingAge(*options_.promotion).translated() + " of data.");
     } else {
         addTrackInvitation(*this, title, options_.trackAccount);
         addCardFootnote(*this, background, "Track this account to collect predictive trend lines.");

@@ -122,9 +122,10 @@ void card_profile::createContent() {
 }
 
 QRectF card_profile::addPicture() {
-    auto& picture = createProfileDefault(*this, account(),
-                                         {.radius = kPictureRadius, .ringSize = kRingSide, .force_update = true})
-                        .inside(panel_, anchor::topLeft, kCardPadding);
+    auto& picture =
+        createProfileDefault(*this, account(),
+                             {.radius = kPictureRadius, .ringSize = kRingSide, .force_update = true})
+            .inside(panel_, anchor::topLeft, kCardPadding);
     if (account().head_icon())
         addFighterHead(picture);
     return picture.bounds();
@@ -133,7 +134,8 @@ QRectF card_profile::addPicture() {
 void card_profile::addFighterHead(Node& picture) {
     auto& fighter = add<Group>().at(picture.position());
     auto& aura = fighter.add<Image>("app_source_folder/ZIV/Images/Game/aura_indicator.png", kAuraSize);
-    const Shape& head = createPlayerProfileHead(fighter, account(), {.size = kHeadSize, .force_update = true});
+    const Shape& head =
+        createPlayerProfileHead(fighter, account(), {.size = kHeadSize, .force_update = true});
     aura.atY(std::min(head.height(), picture.height()) / 2);
     pulse(aura, {.xScale = 1.2, .yScale = 0.8, .time = 700}, {.scale = 1});
     pulse(aura, {.alpha = 0.5, .time = 1500}, {.alpha = 1});
@@ -245,7 +247,8 @@ void card_profile::addFamousFacts(const FamousPerson& person, double bottom) {
     // The birthday has the rest of the section, for its strip of paper.
     QRectF first = row(4);
     first.setTop(bottom - kFactsHeight);
-    add<Image>(appImage("paper_tear.png"), kPaperShape * (options_.width / kPaperShape.width())).inside(first);
+    add<Image>(appImage("paper_tear.png"), kPaperShape * (options_.width / kPaperShape.width()))
+        .inside(first);
     addFact("Birthday", person.birthday(), "icon_birthday.png", first, kBlack);
     addFact("Birthplace", person.birthplace(), "icon_location.png", row(3));
     addFact("Birth Sign", person.sign(), "icon_sign.png", row(2).adjusted(0, 0, -half, 0));
@@ -255,8 +258,9 @@ void card_profile::addFamousFacts(const FamousPerson& person, double bottom) {
 
 void card_profile::addFact(const QString& caption, const std::optional<QString>& value, const QString& icon,
                            const QRectF& box, std::optional<Color> ink) {
-    const auto& picture =
-        add<Image>(appImage(icon), kFactIconSide).tinted(setup().COLOR_ACCENT).inside(box, anchor::left, kCardPadding);
+    const auto& picture = add<Image>(appImage(icon), kFactIconSide)
+                              .tinted(setup().COLOR_ACCENT)
+                              .inside(box, anchor::left, kCardPadding);
     const double left = picture.right() + kCardPadding;
     const double captionBottom = box.center().y() - 6;
     addText(caption, regular(18).in(setup().COLOR_SUBTEXT)).leftAt(left).bottomAt(captionBottom);

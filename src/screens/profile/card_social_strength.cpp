@@ -67,10 +67,13 @@ void card_social_strength::createContent() {
 
 void card_social_strength::addSummary(const StrengthReport& report) {
     const StrengthLine& rank = report.conclusion;
-    face_ = &add<Image>(rank.icon, rank.iconSize).tinted(rank.tint).inside(*background_, anchor::left, kCardPadding);
-    score_ = &addText(numberText(report.score), titleFont(100).in(setup().COLOR_GREEN),
-                      {.width = 0.3 * options_.width, .height = 0.4 * options_.height, .staysOnOneLine = true})
-                  .atY(0.35 * options_.height);
+    face_ = &add<Image>(rank.icon, rank.iconSize)
+                 .tinted(rank.tint)
+                 .inside(*background_, anchor::left, kCardPadding);
+    score_ =
+        &addText(numberText(report.score), titleFont(100).in(setup().COLOR_GREEN),
+                 {.width = 0.3 * options_.width, .height = 0.4 * options_.height, .staysOnOneLine = true})
+             .atY(0.35 * options_.height);
     caption_ = &addText(wording().scoreCaption, subtitleFont(22)).below(*score_);
     scoreRest_ = score_->position();
     captionRest_ = caption_->position();
@@ -129,9 +132,10 @@ void card_social_strength::expand() {
     logEvent("expandSocialStrength");
     isExpanded_ = true;
     resize(kExpansion * options_.height);
-    moveSummary(kExpansion * options_.height,
-                {background_->left() + kCardPadding + score_->width() / 2, kCardPadding + score_->height() / 2},
-                {0, kCardPadding + caption_->height() / 2}, kUnseen);
+    moveSummary(
+        kExpansion * options_.height,
+        {background_->left() + kCardPadding + score_->width() / 2, kCardPadding + score_->height() / 2},
+        {0, kCardPadding + caption_->height() / 2}, kUnseen);
     addLines(Layout::onScreen(), captionRest_.y() + Layout::onScreen().gap);
 }
 

@@ -36,7 +36,8 @@ void send(Owner& owner, SupportMessage message, std::function<QString(const ApiR
 
 }  // namespace
 
-FameSuggestion::FameSuggestion(AccountRecord account) : View("fame_suggestion"), account_(std::move(account)) {
+FameSuggestion::FameSuggestion(AccountRecord account)
+    : View("fame_suggestion"), account_(std::move(account)) {
     const bool isFamous = account_.famous().has_value();
     const auto& title = addText(isFamous ? kEditTitle : "Is this a famous account?", titleFont(24));
 
@@ -73,7 +74,8 @@ void FameSuggestion::suggestAccount() {
 void FameSuggestion::composeEdit() {
     // The card is redrawn by every later answer, which must not take away what the user is writing.
     Node& card = *parent();
-    const auto written = [&card, name = account_.username()](std::optional<overlay_messageCompose::Answer> answer) {
+    const auto written = [&card,
+                          name = account_.username()](std::optional<overlay_messageCompose::Answer> answer) {
         if (!answer || answer->which != DialogAnswer::right)
             return;
         answer->message.body = fameEditBody(name, answer->message.body);
@@ -82,7 +84,8 @@ void FameSuggestion::composeEdit() {
         });
     };
     present<overlay_messageCompose>(
-        card, {.title = kEditTitle, .addSubject = false, .text_placeholder = kEditAction, .onClose = written});
+        card,
+        {.title = kEditTitle, .addSubject = false, .text_placeholder = kEditAction, .onClose = written});
 }
 
 }  // namespace vl

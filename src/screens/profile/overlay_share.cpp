@@ -1,7 +1,7 @@
 #include "screens/profile/overlay_share.h"
 
-#include "engine/base/log.h"
 #include "core/number_text.h"
+#include "engine/base/log.h"
 #include "screens/profile/card_monetization.h"
 #include "screens/profile/card_profile.h"
 #include "screens/profile/card_social_strength.h"
@@ -20,8 +20,9 @@ constexpr double kBrandInset = 10;
 }  // namespace
 
 overlay_share::overlay_share(Options options)
-    : Overlay("overlay_share",
-              {.entrance = Entrance::Unfold, .backdrop = options.backgroundColor, .onClose = options.onClose}),
+    : Overlay(
+          "overlay_share",
+          {.entrance = Entrance::Unfold, .backdrop = options.backgroundColor, .onClose = options.onClose}),
       options_(std::move(options)),
       image_(*this, options_.profile.username() + "_share.png") {
     compose();
@@ -37,9 +38,12 @@ void overlay_share::compose() {
     const double width = options_.width;
     const double top = -kPictureHeight / 2;
     add<Rect>(width, kSheetHeight, options_.backgroundColor).topAt(top);
-    add<card_profile>({.width = width, .height = kHeaderHeight, .profile = account, .shareUI = true}).atY(top);
-    add<card_monetization>(
-        {.width = width, .height = kValueHeight, .stats_and_sentiment = account.sentiments(), .shareUI = true})
+    add<card_profile>({.width = width, .height = kHeaderHeight, .profile = account, .shareUI = true})
+        .atY(top);
+    add<card_monetization>({.width = width,
+                            .height = kValueHeight,
+                            .stats_and_sentiment = account.sentiments(),
+                            .shareUI = true})
         .atY(top + kHeaderHeight);
     add<card_social_strength>({.width = width,
                                .height = kStrengthHeight,
@@ -52,13 +56,15 @@ void overlay_share::compose() {
 
 void overlay_share::show() {
     if (content().height() > kSheetHeight)
-        logWarning("overlay_share:WARNING: " + numberText(kSheetHeight) + ' ' + numberText(content().height()));
+        logWarning("overlay_share:WARNING: " + numberText(kSheetHeight) + ' ' +
+                   numberText(content().height()));
     Overlay::show();
 }
 
 void overlay_share::onShown() {
-    image_.share(stage().capture(content(), options_.backgroundColor, centred({options_.width, kPictureHeight})),
-                 {.onClose = [this] { hide(); }});
+    image_.share(
+        stage().capture(content(), options_.backgroundColor, centred({options_.width, kPictureHeight})),
+        {.onClose = [this] { hide(); }});
 }
 
 }  // namespace vl

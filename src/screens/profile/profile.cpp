@@ -54,7 +54,8 @@ void profile::addTopBar(const Node& background) {
     button.add<Image>(iconImage("Share.png"), kShareIconSide)
         .tinted(setup().COLOR_SUBTEXT)
         .inside(area, anchor::right, kCardMargin);
-    onPress(button.rightAt(bar.right()).atY(back.y()), [this] { share(); }, Feedback::Dim);
+    onPress(
+        button.rightAt(bar.right()).atY(back.y()), [this] { share(); }, Feedback::Dim);
 }
 
 void profile::readRecord() {

@@ -26,28 +26,33 @@ StrengthLine described(const QString& title, const QString& detail, const QStrin
 
 StrengthLine fanInterest(const Sentiments& statistics, bool followersHidden) {
     if (followersHidden)
-        return judged("Can not calculate", {Sentiment::very_disatisfied, "this account has hidden subscribers"});
+        return judged("Can not calculate",
+                      {Sentiment::very_disatisfied, "this account has hidden subscribers"});
     return judged(statistics.interestText().value_or("0") + " fan interest",
                   orNeutral(statistics.fans(), "this account has normal fan engagement"));
 }
 
 StrengthLine ratingAverage(const Sentiments& statistics, const std::optional<Metrics>& insight) {
     const auto rating = insight ? insight->rating_average() : kUnknownRating;
-    StrengthLine line = judged(rating ? numberText(*rating) + " rating avg" : "Rating average",
-                               orNeutral(statistics.rating_average(), "has a high ratio of likes to dislikes"));
+    StrengthLine line =
+        judged(rating ? numberText(*rating) + " rating avg" : "Rating average",
+               orNeutral(statistics.rating_average(), "has a high ratio of likes to dislikes"));
     line.icon = appImage("icon_likeratio.png");
     line.iconSize = {44, 44};
     return line;
 }
 
-/// Videos against photos, or on Twitter media against text: one kind prevails when it has over twice the other.
+/// Videos against photos, or on Twitter media against text: one kind prevails when it has over twice the
+/// other.
 StrengthLine postMix(const QString& title, const std::vector<PostRecord>& posts) {
     const bool tweets = setup().is(Network::Twitter);
-    const auto rich = std::ranges::count_if(
-        posts, [&](const PostRecord& post) { return tweets ? post.image_url().has_value() : post.is_video(); });
+    const auto rich = std::ranges::count_if(posts, [&](const PostRecord& post) {
+        return tweets ? post.image_url().has_value() : post.is_video();
+    });
     const auto plain = std::ssize(posts) - rich;
     if (rich > 2 * plain)
-        return described(title, tweets ? "tweets mostly media" : "posts mostly videos", "icon_videe.png", {43, 43});
+        return described(title, tweets ? "tweets mostly media" : "posts mostly videos", "icon_videe.png",
+                         {43, 43});
     if (plain > 2 * rich) {
         return tweets ? described(title, "tweets mostly text", "icon_text.png", {43, 43})
                       : described(title, "posts mostly photos", "icon_photo.png", {43, 43});
@@ -60,7 +65,8 @@ StrengthLine postType(const std::vector<PostRecord>& posts) {
     const bool isMusic = setup().is(Network::Soundcloud);
     const QString title = isMusic ? "Account Genre" : "Post type";
     if (isMusic && !posts.empty())
-        return described(title, "is mostly " + commonestGenre(posts).value_or("unkown"), "icon_textmixed.png", {48, 43});
+        return described(title, "is mostly " + commonestGenre(posts).value_or("unkown"), "icon_textmixed.png",
+                         {48, 43});
     StrengthLine line = postMix(title, posts);
     if (posts.empty())
         line.detail = "this account has not posted";
@@ -68,7 +74,8 @@ StrengthLine postType(const std::vector<PostRecord>& posts) {
 }
 
 StrengthLine sponsoredPosts(const Metrics& insight) {
-    StrengthLine line = described("Sponsored Posts", "does not use sponsored posts", "icon_chart.png", {44, 43});
+    StrengthLine line =
+        described("Sponsored Posts", "does not use sponsored posts", "icon_chart.png", {44, 43});
     if (const int organic = organicPercent(insight); organic < 100) {
         line.detail = QString("%1% of the likes are organic and %2% are purchased via post ads")
                           .arg(numberText(organic), numberText(100 - organic));
