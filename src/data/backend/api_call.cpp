@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "core/urls.h"
 #include "data/backend/api_connection.h"
+#include "data/backend/error_alerts.h"
 #include "data/backend/reply_sync.h"
 #include "data/backend/signing.h"
 #include "data/operation.h"
@@ -23,6 +24,14 @@ constexpr double kBusyLingerMs = 10;
 constexpr int kMostReissues = 4;
 constexpr int kUpdateRequired = 499;
 constexpr int kRefusedWithMessage = 406;
+
+ApiError connectionLost() {
+    return {ApiError::network().code, "network error"};
+}
+
+ApiError signatureMismatch() {
+    return {403, "Invalid return signature."};
+}
 
 void warnUser(const QString& message) {
     showAlert({.title = "Attention!", .message = message, .buttons = {"OK"}});
@@ -78,6 +87,14 @@ std::optional<ApiReply> replyIn(const HttpResponse& response) {
 
 }  // namespace
 
+void alertUnlessShown(const ApiError& error) {
+    const bool wasShown = error.code == kRefusedWithMessage || error.code == kUpdateRequired ||
+                          error == ApiError::network() || error == connectionLost() ||
+                          error == signatureMismatch();
+    if (!wasShown)
+        warnUser(error.message);
+}
+
 /// One call from its first request to its end, re-issues included.
 class api_connection::PendingCall : public Operation, public std::enable_shared_from_this<PendingCall> {
 public:
@@ -121,7 +138,7 @@ private:
         steps().cancelAll();
         warnUser("You are no longer connected to the internet, please re-try after connecting.");
         releaseIndicator();
-        fail({ApiError::network().code, "network error"});
+        fail(connectionLost());
     }
 
     void receive(const HttpResponse& response) {
@@ -162,7 +179,7 @@ private:
     }
 
     void distrust() {
-        const ApiError mismatch{403, "Invalid return signature."};
+        const ApiError mismatch = signatureMismatch();
         logLine("DON'T TRUST THIS RETURN");
         warnUser(mismatch.message);
         fail(mismatch);
