@@ -52,7 +52,9 @@ QImage decode(QIODevice& source) {
     if (std::max(size.width(), size.height()) > kLargestSide ||
         qint64(size.width()) * size.height() > kMostPixels)
         return {};
-    return reader.read();
+    QImage image = reader.read();
+    image.setDevicePixelRatio(1);  // Now, while nobody shares the pixels; later it would copy them.
+    return image;
 }
 
 Picture pictureOf(const QString& name, const QImage& image, double density) {

@@ -68,7 +68,6 @@ player::player(Group& layer, const Options& options)
 
     applySkin();
     wearPartyHat(NG().isPartyMode);
-    effects.NewRageEffect(frontLayer, backLayer);
     SetDirection(options.direction);
 }
 
@@ -188,6 +187,13 @@ void player::UpdatePlayerEffect() {
     frontLayer.setX(state.x);
     hitEffectLayer.setPosition(state.position());
     effects.UpdateCursorEffect(playerSkeleton.partPosition(BodyPart::Body));
+}
+
+void player::StartRageAnimation() {
+    // Made only now, since its two atlases are large and most matches never show it.
+    if (!effects.GetRageVisibility())
+        effects.NewRageEffect(frontLayer, backLayer);
+    effects.SetRageVisibility(FightEffects::Aura::Shown);
 }
 
 void player::AddCursorEffect() {

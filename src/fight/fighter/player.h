@@ -81,6 +81,7 @@ public:
     ItemLaunchData GetHoldingWeaponData() const;
 
     void UpdateRage(double delta) { state.rage = std::clamp(state.rage + delta, RAGE.MIN, RAGE.MAX); }
+    void StartRageAnimation();
     void AddCursorEffect();
     void dropCharge() { charge_ = {}; }
 

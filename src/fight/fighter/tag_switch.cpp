@@ -130,8 +130,10 @@ void SetPropertyForSwitch(player& fighter, const player& partner) {
 
     fighter.playerSkeleton.group.setPosition(state.position());
     fighter.SetDirection(from.direction, player::Turn::Forced);
-    fighter.effects.SetRageVisibility(state.rage == RAGE.MAX ? FightEffects::Aura::Shown
-                                                             : FightEffects::Aura::Hidden);
+    if (state.rage == RAGE.MAX)
+        fighter.StartRageAnimation();
+    else
+        fighter.effects.SetRageVisibility(FightEffects::Aura::Hidden);
     fighter.texture.setAlpha(1);
     fighter.dropCharge();
 }

@@ -69,10 +69,11 @@ FighterInput raw_to_INPUT(player& fighter, player& opponent, AiCommand command) 
     if (isGrapple(move) && move != state.lastAnimationState)
         opponent.state.isOpponentGrappleMove = true;
 
-    const double way = wayOf(state, attempt, move);
+    // A throw or a result pose ends a flight at once, or the fighter would be left hanging in the air.
+    const bool isGrounded = state.rules().isAir && !character_rules::get_constraints(move).isAir;
+    const double way = isGrounded ? 0 : wayOf(state, attempt, move);
     const double x = test_move(state, way == 0 ? state.x : fighter.get_x_value(way));
-    // A result pose that falls due just after a take-off must not be carried into the air.
-    const VerticalStep flight = move == Win || move == Lose ? VerticalStep{state.baseY} : test_move_y(state);
+    const VerticalStep flight = isGrounded ? VerticalStep{state.baseY} : test_move_y(state);
     if (way == 0 || flight.newState)
         fighter.playerSkeleton.move_x_ended();
 

@@ -200,7 +200,7 @@ void Match::UpdatePlayerRage(int side, double change) {
     fighter.UpdateRage(change);
     if (fighter.state.rage == RAGE.MAX) {
         effects_.ShowWhiteFlash(show_, {.durationOn = 1, .durationOff = 600});
-        fighter.effects.SetRageVisibility(FightEffects::Aura::Shown);
+        fighter.StartRageAnimation();
     }
     hud_.SetRageBar(side, fighter.state.rage, overlay_game_info::Change::AtOnce);
 }

@@ -1,0 +1,101 @@
+#include "fight/fighter/movement.h"
+
+#include <gtest/gtest.h>
+
+#include "fight/fighter/move_choice.h"
+
+namespace vl::fight {
+namespace {
+
+using enum Anim;
+
+FighterState fighterAt(double x, Anim anim = Idle) {
+    return {.ID = "RYX", .x = x, .leftWall = -588, .rightWall = 588, .lastAnimationState = anim};
+}
+
+struct Flight {
+    int frames = 0;
+    double peak = 0;
+    std::optional<Anim> landing;
+};
+
+Flight fly(FighterState& fighter) {
+    Flight flight;
+    for (; !flight.landing && flight.frames < 100; ++flight.frames) {
+        const VerticalStep step = test_move_y(fighter);
+        fighter.y = step.y;
+        flight.peak = std::max(flight.peak, -step.y);
+        flight.landing = step.newState;
+    }
+    return flight;
+}
+
+TEST(Movement, JumpsAndKnockUpsComeDownAgain) {
+    FighterState jumper = fighterAt(0, Jump);
+    SetForceToJumpUp(jumper, 50, 0.1, 50);
+    moveTo(jumper, {}, {});
+    const Flight jump = fly(jumper);
+    EXPECT_EQ(jump.frames, 19);
+    EXPECT_NEAR(jump.peak, 396, 1);
+    EXPECT_EQ(jump.landing, JumpEnd);
+
+    FighterState victim = fighterAt(0, DamageCombo2);
+    GotHitInAir(victim, 70);
+    EXPECT_EQ(victim.isAirMove, AirMove::Left);
+    const Flight knockUp = fly(victim);
+    EXPECT_EQ(knockUp.frames, 20);
+    EXPECT_NEAR(knockUp.peak, 506, 1);
+    EXPECT_EQ(knockUp.landing, DamageCombo3);
+    EXPECT_EQ(victim.y, 0);
+    EXPECT_EQ(victim.isAirMove, AirMove::OnGround);
+}
+
+TEST(Movement, AnAirAttackThatHasNotBegunIsDroppedOnLanding) {
+    FighterState jumper = fighterAt(0, Jump);
+    SetForceToJumpUp(jumper, 50, 0.1, 0);
+    determine_move(jumper, MOVES::IDLE, ATTACKS::KICK, {});
+    ASSERT_EQ(jumper.next_anim_overwrite, KickAir);
+    jumper.begin(*fly(jumper).landing);
+    jumper.animComplete = true;
+    EXPECT_EQ(determine_move(jumper, MOVES::IDLE, {}, {}), Idle);
+}
+
+TEST(Movement, PushBackDiesAway) {
+    FighterState blocker = fighterAt(0, Block);
+    blocker.recoilSpeed = -22;
+    for (int frame = 0; frame < 20; ++frame)
+        moveTo(blocker, {blocker.x}, {});
+    EXPECT_EQ(blocker.x, -172.5);
+}
+
+TEST(Movement, ALightPunchKeepsAPartOfItsLungeWhicheverWayItFaces) {
+    for (const Facing direction : {IS_FACING_RIGHT, IS_FACING_LEFT}) {
+        FighterState fighter = fighterAt(0);
+        fighter.direction = direction;
+        fighter.begin(PunchLight);
+        // The first root is still that of the animation before.
+        for (const double rootX : {-70, 0, -100, 0})
+            moveTo(fighter, {fighter.x}, {rootX, 0});
+        EXPECT_DOUBLE_EQ(fighter.x, 30 * ahead(direction));
+    }
+}
+
+TEST(Movement, BodiesKeepApartEvenAtAWall) {
+    const struct {
+        Anim anim;
+        double x, opponentX, expectedX, shove;
+    } cases[] = {
+        {Idle, 0, 100, -60, 0},        {Idle, -570, -470, -588, 10}, {JumpEnd, 560, 528, 368, 0},
+        {JumpEnd, 560, 488, 648, -10}, {Jump, 0, 100, 0, 0},         {Grapple1, 0, 100, 0, 0},
+    };
+    for (const auto& c : cases) {
+        FighterState fighter = fighterAt(c.x, c.anim);
+        FighterState opponent = fighterAt(c.opponentX);
+        keepApart(fighter, opponent);
+        EXPECT_EQ(fighter.x, c.expectedX);
+        EXPECT_EQ(opponent.recoilSpeed, c.shove) << c.expectedX;
+    }
+}
+
+}  // namespace
+}  // namespace vl::fight

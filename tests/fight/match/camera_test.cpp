@@ -1,0 +1,46 @@
+#include "fight/match/camera.h"
+
+#include <gtest/gtest.h>
+
+namespace vl::fight {
+namespace {
+
+constexpr double kWidest = 640.0 / 1200;
+
+void hold(camera& view, QPointF second, int frames) {
+    for (; frames > 0; --frames) {
+        view.update({-160, second.y()}, second);
+        view.keepInSight(-160, second.x());
+    }
+}
+
+TEST(Camera, OpensWideAndClosesInAfterAWait) {
+    camera view({640, 960}, kWidest);
+    hold(view, {160, 336}, 21);
+    EXPECT_EQ(view.zoom(), kWidest);
+    hold(view, {160, 336}, 1);
+    EXPECT_DOUBLE_EQ(view.zoom(), kWidest + 0.006);
+    hold(view, {160, 336}, 100);
+    EXPECT_NEAR(view.zoom(), 0.754, 0.001);
+    hold(view, {160, -200}, 1);
+    EXPECT_EQ(view.zoom(), kWidest) << "while it is still opening, it zooms out at once";
+}
+
+TEST(Camera, InPlayItFollowsByStepsAndGivesWayOnlyAtTheEdge) {
+    camera view({640, 1385}, kWidest);
+    hold(view, {160, 527}, 150);
+    EXPECT_EQ(view.zoom(), 1);
+    EXPECT_EQ(view.shift(), 0);
+    hold(view, {343.2, 527}, 1);
+    EXPECT_DOUBLE_EQ(view.zoom(), 0.99);
+    hold(view, {343.2, 527}, 50);
+    EXPECT_DOUBLE_EQ(view.zoom(), 640.0 / 840);
+
+    hold(view, {588, 527}, 50);
+    EXPECT_EQ(view.zoom(), kWidest);
+    EXPECT_LT((588 + 100) * view.zoom() + view.shift(), 320) << "the fighter is whole";
+    EXPECT_GE(728 * view.zoom() + view.shift(), 320) << "and the street still reaches the edge";
+}
+
+}  // namespace
+}  // namespace vl::fight

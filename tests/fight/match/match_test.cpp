@@ -1,0 +1,165 @@
+#include "fight/overlays/overlay_game_result.h"
+#include "match_fixture.h"
+#include "platform/audio.h"
+
+namespace vl::fight {
+namespace {
+
+using Show = MatchTest;
+
+TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
+    start(fourRounds());
+    Node& name = stage().add<Container>(10, 10).hidden();
+    show->attachNameToPlayer(2, name, nullptr);
+    EXPECT_EQ(timesPlayed("buttonClick.mp3"), 1);
+    EXPECT_NEAR(runUntilCall("fightstart"), 4300, 150);
+    EXPECT_EQ(state(1).direction, IS_FACING_RIGHT);
+    EXPECT_EQ(state(2).direction, IS_FACING_LEFT);
+    EXPECT_EQ(state(1).x, -160);
+    EXPECT_EQ(state(2).x, 160);
+    loop().advance();
+    EXPECT_TRUE(name.isVisible());
+    EXPECT_EQ(name.y(), match().fighter(2).playerSkeleton.getHeadPosition().top() - 10);
+
+    runUntilCall("screenshot");
+    EXPECT_TRUE(show->isGameOver());
+    EXPECT_EQ(state(1).health, 750);
+    EXPECT_EQ(state(2).health, 0);
+    const double untilCapture = runUntil([&] { return bool(show->getShareScreenshot()); });
+    EXPECT_NEAR(untilCapture, 200, 1);
+    for (const char* file : {"finalHit.jpg", "finalHit.igo"})
+        EXPECT_EQ(Picture::fromFile(device().files().path({Folder::Documents, file})).size(),
+                  QSizeF(640, 640));
+    EXPECT_EQ(NG().timeScale, FINAL_HIT_SLOW_MOTION);
+    EXPECT_GE(untilCapture + runUntilCall("gameover"), 2000);
+
+    runUntilIn(1, Anim::WinIdle);
+    EXPECT_EQ(calls.join(' '), "fightstart 1 2 3 5 screenshot gameover");
+}
+
+TEST_F(Show, TellsTheResultFromTheTrackedSidesView) {
+    const struct {
+        int winner;
+        bool tracking1, tracking2;
+        QString sound;
+    } cases[] = {{1, true, true, "Win.mp3"},   {2, true, false, "Lose.mp3"}, {2, false, true, "Win.mp3"},
+                 {1, false, true, "Lose.mp3"}, {0, true, false, "Tie.mp3"},  {1, false, false, ""}};
+    for (const auto& c : cases) {
+        start({.WINNER = c.winner}, [&](FightShowOptions& options) {
+            options.tracking1 = c.tracking1;
+            options.tracking2 = c.tracking2;
+        });
+        forgetSounds();
+        runUntilCall("gameover");
+        for (const QString sound : {"Win.mp3", "Lose.mp3", "Tie.mp3"})
+            EXPECT_EQ(timesPlayed(sound), sound == c.sound) << qPrintable(sound + " for " + c.sound);
+        const bool hasTitle = dynamic_cast<overlay_game_result*>(stage().top().children().back());
+        EXPECT_EQ(hasTitle, c.winner != 0 && !c.sound.isEmpty());
+        show.clean();
+        EXPECT_EQ(stage().top().childCount(), 0);
+    }
+}
+
+TEST_F(Show, TiesAloneEndWithOneMoreHit) {
+    start(ties(3));
+    runUntil([&] { return calls.count("1") == 3; });
+    EXPECT_EQ(state(1).health + state(2).health, 2000);
+    runUntilCall("gameover");
+    EXPECT_EQ(state(1).health, 0);
+    EXPECT_EQ(state(2).health, 0);
+}
+
+TEST_F(Show, TheInstantFinishRevealsAllAndLeavesAThrowToLand) {
+    start(fourRounds());
+    takeOver(180);
+    press(1, ATTACKS::PUNCH);
+    runUntilCall("1");
+    show->ko_game();
+    EXPECT_TRUE(show->KOGAME());
+    EXPECT_FALSE(show->isGameOver());
+    runUntilCall("gameover");
+    EXPECT_EQ(calls.join(' '), "fightstart 1 2! 3! 5! screenshot gameover");
+    EXPECT_EQ(state(1).health, 750);
+    EXPECT_EQ(state(2).health, 0);
+}
+
+TEST_F(Show, ADrawEndedByAnItemWaitsForItsCaptureAndStopsTheRunner) {
+    for (const std::optional<MOVES> throwersPad : {std::optional<MOVES>(), std::optional(MOVES::RIGHT)}) {
+        start({});
+        takeOver(1100);
+        match().fighter(2).UseWeapon(1);
+        press(2, ATTACKS::PUNCH);
+        runUntilIn(2, Anim::Idle);
+        ASSERT_EQ(match().launcher(2).GetTotalWeaponInScreen(), 1);
+        EXPECT_EQ(state(2).activeWeapon, 0);
+        held(2).dpad = throwersPad;
+        state(1).health = 1;  // So that the bottle knocks it down, and both are at rest in the same frame.
+        runUntilCall("gameover");
+        EXPECT_TRUE(show->getShareScreenshot());
+        show.clean();
+    }
+}
+
+TEST_F(Show, ClosingAtAnyMomentLeavesNothingToTheNextMatch) {
+    const std::function<void()> moments[] = {
+        [&] { core.wait(3600); },
+        [&] {
+            takeOver(220);
+            press(1, ATTACKS::KICKHEAVY);
+            runUntil([&] { return match().isFrozen(); });
+        },
+        [&] {
+            takeOver(400);
+            state(2).onGroundCount = 2;
+            match().fighter(2).got_hit(Anim::DamageHFace, false);
+            runUntilIn(2, Anim::Dizzy);
+        },
+        [&] { runUntilCall("screenshot"), core.wait(100); },
+        [&] { runUntilCall("screenshot"), core.wait(400); },
+    };
+    core.wait(100);
+    const int nodes = Node::liveCount();
+    const int jobs = Job::activeCount();
+    for (const auto& reachMoment : moments) {
+        start(fourRounds());
+        reachMoment();
+        show.clean();
+        calls.clear();
+        core.wait(3500);
+        EXPECT_EQ(calls, QStringList());
+        EXPECT_EQ(Node::liveCount(), nodes);
+        EXPECT_LE(Job::activeCount(), jobs);
+        EXPECT_EQ(NG().timeScale, 1);
+        EXPECT_FALSE(NG().gameOverTakingPicture);
+        for (int channel = 1; channel <= Audio::kChannels; ++channel)
+            EXPECT_FALSE(device().audio().isPlaying(channel));
+
+        start(fourRounds());
+        takeOver(320);
+        core.wait(500);
+        EXPECT_EQ(state(1).position(), QPointF(-160, match().arena().groundY()));
+        show.clean();
+    }
+}
+
+TEST_F(Show, MayBeCleanedFromItsOwnCallbacks) {
+    const auto close = [this](auto...) { show.clean(); };
+    const std::function<void(FightShowOptions&)> closers[] = {
+        [&](FightShowOptions& options) { options.fightstart = close; },
+        [&](FightShowOptions& options) { options.makefightmove = close; },
+        [&](FightShowOptions& options) { options.onScreenshotBegin = close; },
+        [&](FightShowOptions& options) { options.gameover = close; },
+    };
+    for (const auto& closer : closers) {
+        start({.rounds = {{1, 1, 1000}}, .WINNER = 1}, closer);
+        runUntil([&] { return !show; });
+        const QStringList callsBefore = calls;
+        core.wait(2500);
+        EXPECT_EQ(calls, callsBefore);
+        EXPECT_EQ(stage().top().childCount(), 0);
+        EXPECT_FALSE(NG().gameOverTakingPicture);
+    }
+}
+
+}  // namespace
+}  // namespace vl::fight
