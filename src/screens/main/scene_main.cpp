@@ -13,6 +13,7 @@
 #include "screens/main/tab_home.h"
 #include "screens/main/tab_menu.h"
 #include "screens/main/tab_search.h"
+#include "screens/profile/profile.h"
 
 namespace vl {
 namespace {
@@ -79,6 +80,7 @@ void scene_main::footerCallback(const QString& name) {
     if (currentPage_)
         currentPage_->hide();
     makeCurrent(nullptr);
+    overlay_.clean();
 
     if (name == page::kHome)
         showHome();
@@ -90,16 +92,20 @@ void scene_main::footerCallback(const QString& name) {
         showMenu();
 }
 
+void scene_main::addHome() {
+    home_ = middleLayer_
+                ->add<tab_home>({.size = pageArea_.size(),
+                                 .openTracking = [this] { launchTracking(); },
+                                 .openProfile = [this](const QString& username) { openProfile(username); }})
+                .hidden();
+}
+
 void scene_main::showHome() {
     logEvent("openHome");
-    if (home_) {
+    if (home_)
         home_->update();
-    } else {
-        home_ = middleLayer_->add<tab_home>(
-            {.size = pageArea_.size(),
-             .openTracking = [this] { launchTracking(); },
-             .openProfile = [this](const QString& username) { openProfile(username); }});
-    }
+    else
+        addHome();
     home_->show();
     makeCurrent(home_.get());
 }
@@ -130,6 +136,14 @@ void scene_main::makeCurrent(TabPage* page) {
 void scene_main::updateHome() {
     if (home_)
         home_->update();
+}
+
+/// Home fetches the tracked list, also as it is made. After a change of scheme it may not be there yet.
+void scene_main::refreshHome() {
+    if (home_)
+        home_->refresh(tab_home::Wait::Blocking);
+    else
+        addHome();
 }
 
 void scene_main::openProfile(const QString& username) {

@@ -10,7 +10,9 @@ class AccountFinder;
 class card_footer;
 class card_header;
 struct LookupAnswer;
+class profile;
 class tab_home;
+class tab_profile;
 class TabPage;
 
 /// The app's one working scene: the header, the footer, the four pages between them, and the account screen
@@ -30,18 +32,23 @@ public:
     void showSetGoalsConfig();
 
 private:
-    // The frame and its pages.
+    /// An account screen asks for its successor from inside its own calls, so that is made a moment later.
+    static constexpr double kReloadDelayMs = 10;
+
+    // The frame and its pages: scene_main.cpp.
     void create(const QVariantMap& params) override;
     void startFetches();
     void addFrame();
     void footerCallback(const QString& page);
+    void addHome();
     void showHome();
     void showPopular();
     void showMenu();
     void makeCurrent(TabPage* page);
     void updateHome();
+    void refreshHome();
 
-    // From a request to the account screen.
+    // From a request to the account screen: scene_main_lookup.cpp.
     void addFinder();
     void firstAnswer(const LookupRequest& request, const LookupAnswer& answer);
     void laterAnswer(const LookupAnswer& answer);
@@ -50,10 +57,15 @@ private:
     void offerToUntrack(const QString& username);
     void unTrackAccount(const QString& username);
     void loadProfile(const AccountRecord& record, bool fromLocal);
+    void overlayClosed(const AccountRecord& record);
+    void reloadOverlay();
+    void trackingChanged(bool didTrack);
 
-    // The Profile tab.
+    // The Profile tab: scene_main_profile.cpp.
     void goalsTabLoadSearch(const std::optional<QString>& username = std::nullopt);
     void addProfile(const ShownProfile& shown);
+    void addProfileTab(const ShownProfile& shown);
+    void reloadProfileTab();
     void showEmptyProfile();
 
     QRectF pageArea_;
@@ -66,10 +78,16 @@ private:
 
     Weak<tab_home> home_;
     Weak<TabPage> popular_;
+    Weak<tab_profile> profileTab_;
     Weak<TabPage> emptyProfile_;
     Weak<TabPage> menu_;
     Weak<TabPage> currentPage_;
     Weak<Node> trackingList_;
+    /// The account screen that lies over the pages.
+    Weak<profile> overlay_;
+    /// Whether it still waits for the backend's record.
+    bool overlayIsLocal_ = false;
+    bool profileTabIsOutdated_ = false;
 };
 
 }  // namespace vl

@@ -3,10 +3,12 @@
 #include "core/globals.h"
 #include "core/setup.h"
 #include "data/backend/api_connection.h"
+#include "data/records/history_entry.h"
 #include "data/records/tracked_list.h"
 #include "screens/lookup/account_finder.h"
+#include "screens/main/card_header.h"
 #include "screens/main/scene_main.h"
-#include "screens/main/tab_home.h"
+#include "screens/main/tab_profile.h"
 
 namespace vl {
 namespace {
@@ -81,6 +83,12 @@ void scene_main::laterAnswer(const LookupAnswer& answer) {
         return logEvent("part2ScrapeBad");
     logEvent("part2ScrapeGood");
     takeTrackedList(answer.record);
+    if (overlay_) {
+        overlayIsLocal_ &= overlay_->username() != answer.record.username();
+        overlay_->update(answer.record);
+    }
+    if (profileTab_)
+        profileTab_->update(answer.record);
 }
 
 void scene_main::getTrendItem(const LookupRequest& request) {
@@ -122,8 +130,8 @@ void scene_main::unTrackAccount(const QString& username) {
         if (reply.error())
             return;
         trackedList().remove(username);
-        if (home_)
-            home_->refresh(tab_home::Wait::Blocking);
+        refreshHome();
+        reloadProfileTab();
     }});
 }
 
@@ -131,6 +139,47 @@ void scene_main::loadProfile(const AccountRecord& record, bool fromLocal) {
     logEvent("openProfile");
     prepareForScreen(record);
     saveFile().setLastProfile(ShownProfile(record, fromLocal).json());
+
+    const auto onTracking = [this](const AccountRecord&, bool didTrack) {
+        if (didTrack)
+            saveFile().setLastGoalProfile({});
+        trackingChanged(didTrack);
+    };
+    overlay_.clean();
+    overlayIsLocal_ = fromLocal;
+    overlay_ = frontLayer_
+                   ->add<profile>({.profile = record,
+                                   .fromLocal = fromLocal,
+                                   .profileTrackingCallback = guarded(onTracking),
+                                   .reloadMe = guarded([this] { reloadOverlay(); }),
+                                   .callBack = [this](const AccountRecord& shown) { overlayClosed(shown); }})
+                   .at(metrics().centre());
+    overlay_->show();
+    header_->setOnShare(overlay_->guarded([this] { overlay_->share(); }));
+}
+
+void scene_main::overlayClosed(const AccountRecord& record) {
+    addToHistory(record);
+    makeCurrent(currentPage_.get());
+    if (!trackingList_)
+        updateHome();
+}
+
+void scene_main::reloadOverlay() {
+    if (!overlay_)
+        return;
+    overlay_->after(kReloadDelayMs, [this] {
+        if (overlay_->isVisible())
+            loadProfile(AccountRecord(overlay_->record()), overlayIsLocal_);
+    });
+}
+
+void scene_main::trackingChanged(bool didTrack) {
+    trackingList_.clean();
+    if (didTrack)
+        refreshHome();
+    else
+        updateHome();
 }
 
 }  // namespace vl

@@ -1,9 +1,11 @@
 // The main scene's Profile tab, which shows one tracked account.
 
 #include "core/globals.h"
+#include "data/records/history_entry.h"
 #include "engine/base/loop.h"
 #include "screens/main/card_footer.h"
 #include "screens/main/scene_main.h"
+#include "screens/main/tab_profile.h"
 #include "screens/main/tab_profileEmpty.h"
 
 namespace vl {
@@ -21,15 +23,50 @@ void scene_main::addProfile(const ShownProfile& shown) {
     logEvent("openClaimedProfile");
     const AccountRecord record = shown.profile();
     prepareForScreen(record);
+    if (profileTabIsOutdated_ ||
+        ShownProfile(saveFile().lastGoalProfile()).profile().username() != record.username())
+        profileTab_.clean();
     saveFile().setLastGoalProfile(
         ShownProfile(record, shown.fromLocal(), shown.searchTime().value_or(now())).json());
     trackingList_.clean();
     emptyProfile_.clean();
+    if (!profileTab_)
+        addProfileTab(shown);
+    profileTab_->show();
+
+    // From another page this runs the page switch, which comes back here and finds the record just stored.
     requestPage(page::kProfile);
+    if (profileTab_)
+        makeCurrent(profileTab_.get());
+}
+
+void scene_main::addProfileTab(const ShownProfile& shown) {
+    const auto onTracking = [this](const AccountRecord&, bool didTrack) {
+        saveFile().setLastGoalProfile({});
+        trackingChanged(didTrack);
+    };
+    profileTabIsOutdated_ = false;
+    profileTab_ = middleLayer_->add<tab_profile>({.width = pageArea_.width(),
+                                                  .height = pageArea_.height(),
+                                                  .isTab = true,
+                                                  .profile = shown.profile(),
+                                                  .fromLocal = shown.fromLocal(),
+                                                  .profileTrackingCallback = guarded(onTracking),
+                                                  .reloadMe = guarded([this] { reloadProfileTab(); }),
+                                                  .callBack = addToHistory});
+}
+
+void scene_main::reloadProfileTab() {
+    profileTabIsOutdated_ = true;
+    after(kReloadDelayMs, [this] {
+        if (footer_->getTabName() == page::kProfile)
+            goalsTabLoadSearch();
+    });
 }
 
 void scene_main::showEmptyProfile() {
     logEvent("openProfileEmpty");
+    profileTab_.clean();
     trackingList_.clean();
     if (!emptyProfile_)
         emptyProfile_ = middleLayer_->add<tab_profileEmpty>(pageArea_.size());

@@ -52,6 +52,11 @@ tab_home::tab_home(Options options)
             getPromotions();
     });
     listen(QVG().QV_Event_settings, [this] { followBlog(); });
+    // At the first start the trending accounts may arrive after everything else that rebuilds the page.
+    QVG().updateTrending = guarded([this] {
+        if (isStripEmpty_)
+            update();
+    });
     getPromotions();
 }
 
@@ -80,6 +85,7 @@ double tab_home::addStrip() {
         strip.title = translate("home_trending_title");
         strip.history = AccountRecord::listFrom(saveFile().trending());
     }
+    isStripEmpty_ = strip.history.empty();
     strip.callBack = [this](const QString& username, const QString&) {
         logEvent("selectRecentItem");
         call(options_.openProfile, username);

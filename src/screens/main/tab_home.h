@@ -50,6 +50,7 @@ private:
     Group& content_;
     std::vector<Node*> blocks_;
     double nextTop_ = 0;
+    bool isStripEmpty_ = true;
     /// The addresses of the blog's posts, if the page shows the blog.
     std::optional<QStringList> blogLinks_;
 };

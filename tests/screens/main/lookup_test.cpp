@@ -1,0 +1,251 @@
+#include "data/records/history_entry.h"
+#include "data/records/tracked_list.h"
+#include "engine/widgets/indicators.h"
+#include "fixture.h"
+#include "screens/lookup/card_searchBar.h"
+#include "screens/lookup/overlay_custom_loading.h"
+#include "screens/lookup/overlay_search.h"
+#include "screens/main/tab_home.h"
+#include "screens/main/tab_profile.h"
+
+namespace vl {
+namespace {
+
+QStringList shownAccounts(const MainApp& app) {
+    QStringList names;
+    for (const profile* screen : app.all<profile>()) {
+        if (screen->isVisible())
+            names += screen->record().displayName();
+    }
+    return names;
+}
+
+Driver::Options tracking(const QStringList& handles) {
+    return {.prepare = [handles](Sandbox& sandbox) {
+        for (const QString& handle : handles)
+            sandbox.track(handle, 10);
+    }};
+}
+
+TEST(Lookup, TheFirstAnswerOpensTheScreenAndTheBackendsRecordCompletesIt) {
+    MainApp app;
+    app.sandbox().inject("get_info", Fault::hold());
+    app.open({.username = "@circuitsage"});
+    EXPECT_TRUE(app.all<overlay_custom_loading>().empty());
+    const profile& screen = app.find<profile>();
+    EXPECT_FALSE(app.all<Spinner>(screen).empty());
+
+    app.sandbox().release();
+    app.settle();
+    EXPECT_TRUE(app.all<Spinner>(screen).empty());
+    EXPECT_TRUE(saveFile().lastProfile()["profile"].sharesWith(screen.record().json()));
+
+    // A new tracked list rebuilds the screen, which then has nothing left to wait for.
+    const QString firstScreen = screen.id();
+    app.find<tab_home>().refresh();
+    app.settle();
+    EXPECT_NE(app.find<profile>().id(), firstScreen);
+    EXPECT_TRUE(app.all<Spinner>(app.find<profile>()).empty());
+
+    app.back();
+    EXPECT_TRUE(findInHistory(app.idOf("circuitsage")));
+    app.find<tab_home>().refresh();
+    app.settle();
+    EXPECT_EQ(shownAccounts(app), QStringList());
+}
+
+TEST(Lookup, WhatWasCancelledOrReplacedOpensNothingLater) {
+    MainApp app(tracking({"retrorook"}));
+    app.sandbox().inject("*", Fault::hold());
+    for (const LookupRequest& request :
+         {LookupRequest{.username = "music", .isSearch = true},
+          LookupRequest{.username = app.idOf("retrorook")},
+          LookupRequest{.username = app.idOf("maxmarvelo"), .trendItem = true}}) {
+        app.open(request);
+        app.press("cancel");
+    }
+    app.sandbox().release();
+    app.settle();
+    EXPECT_TRUE(app.all<overlay_search>().empty());
+    EXPECT_EQ(shownAccounts(app), QStringList());
+
+    app.sandbox().inject("search_page", Fault::hold());
+    app.sandbox().inject("account_page", Fault::hold());
+    app.open({.username = "food", .isSearch = true});
+    app.open({.username = "@circuitsage"});
+    app.sandbox().release("search_page");
+    app.settle();
+    EXPECT_TRUE(app.all<overlay_search>().empty());
+    EXPECT_EQ(app.all<overlay_custom_loading>().size(), 1u);
+    app.sandbox().release();
+    app.settle();
+    EXPECT_EQ(shownAccounts(app), QStringList("Circuit Sage"));
+}
+
+TEST(Lookup, ALookupRightAfterAnotherGetsItsOwnLoadingScreenAndAnswers) {
+    MainApp app;
+    app.open({.username = app.idOf("circuitsage")});
+    app.sandbox().inject("account_page", Fault::hold());
+    // The reader's cache answers this one at once, so its loading screen is still closing when the next
+    // begins.
+    app.find<scene_main>().searchAccount({.username = app.idOf("circuitsage")});
+    app.open({.username = "@retrorook"});
+    EXPECT_TRUE(app.sees("loading..."));
+    app.sandbox().release();
+    app.settle();
+    EXPECT_EQ(app.find<profile>().username(), app.idOf("retrorook"));
+}
+
+TEST(Lookup, AnItemStandsInOnlyWhenItIsFitToShow) {
+    MainApp app;
+    const QString id = app.idOf("circuitsage");
+    const AccountRecord item(
+        Json::object({{"username", id}, {"nice_name", "Held"}, {"metrics", Json::object()}}));
+    app.sandbox().inject("account_page", Fault::hold());
+    app.open({.username = id, .item = item});
+    EXPECT_TRUE(app.sees("loading..."));
+
+    item.json().set("posts", Json::array());
+    app.open({.username = id, .item = item});
+    EXPECT_EQ(shownAccounts(app), QStringList("Held"));
+    app.sandbox().release();
+    app.settle();
+    EXPECT_EQ(shownAccounts(app), QStringList("Circuit Sage"));
+}
+
+TEST(Lookup, FailuresEndInTheirAlerts) {
+    MainApp app;
+    app.sandbox().inject("account_page", Fault::drop().once());
+    app.open({.username = "@circuitsage"});
+    EXPECT_TRUE(app.sees("Uhoh"));
+    app.press("OK");
+
+    app.sandbox().inject("get_trending_item",
+                         Fault::edit([](const Json& data) { data.set("account_exists", "false"); }).once());
+    app.open({.username = app.idOf("maxmarvelo"), .trendItem = true});
+    EXPECT_TRUE(app.sees("Does not exist"));
+    app.press("OK");
+    EXPECT_EQ(shownAccounts(app), QStringList());
+
+    app.open({.username = app.idOf("maxmarvelo"), .openGoals = true, .trendItem = true});
+    EXPECT_EQ(shownAccounts(app), QStringList("Max Marvelo"));
+    EXPECT_EQ(app.tab(), "home");
+}
+
+TEST(Lookup, AFailedSearchLooksTheTermUp) {
+    MainApp app;
+    app.sandbox().inject("search_page", Fault::drop());
+    app.open({.username = "@circuitsage", .isSearch = true});
+    EXPECT_EQ(shownAccounts(app), QStringList("Circuit Sage"));
+}
+
+TEST(Lookup, ATrackedAccountThatIsGoneCanBeUntracked) {
+    MainApp app(tracking({"retrorook"}));
+    app.sandbox().inject("get_info_cache", Fault::error(404));
+    app.sandbox().inject("account_page", Fault::error(404));
+    app.press("Profile");
+    EXPECT_TRUE(app.sees("not found or username was changed"));
+    app.press("Yes");
+    EXPECT_TRUE(trackedList().all().empty());
+    EXPECT_TRUE(app.sees("Track a channel(s)"));
+}
+
+TEST(ProfileTab, ShowsTheClaimedAccountUntilAnotherTrackedOneIsOpened) {
+    MainApp app(tracking({"circuitsage", "biscuitthecorgi"}));
+    const std::vector<PromotionRecord> tracked = trackedList().all();
+    app.press("Profile");
+    EXPECT_EQ(shownAccounts(app), QStringList(tracked.at(0).displayName()));
+    app.press("Home");
+    EXPECT_TRUE(findInHistory(tracked[0].id()));
+
+    app.find<scene_main>().openProfile(tracked.at(1).id());
+    app.settle();
+    EXPECT_EQ(app.tab(), "profile");
+    EXPECT_EQ(shownAccounts(app), QStringList(tracked[1].displayName()));
+    EXPECT_FALSE(app.find<tab_home>().isVisible());
+
+    app.press("Home");
+    app.sandbox().clearRequests();
+    app.press("Profile");
+    EXPECT_EQ(shownAccounts(app), QStringList(tracked[1].displayName()));
+    EXPECT_EQ(app.calls("get_info_cache"), 0u);
+
+    app.press("Home");
+    app.resume(1200);
+    app.press("Profile");
+    EXPECT_EQ(shownAccounts(app), QStringList(tracked[0].displayName()));
+}
+
+TEST(SearchBar, SubmitsWhatTheTextStandsFor) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    auto& bar = stage().add<card_searchBar>({}).at(metrics().centre());
+    const std::pair<const char*, const char*> cases[] = {
+        {"  music ", "search music"},
+        {"uclan", "search uclan"},
+        {"UCLA", "direct UCLA"},
+        {"@ada", "direct @ada"},
+        {"https://www.youtube.com/channel/abc123?x", "direct abc123"},
+        {"   ", ""}};
+    for (const auto& [typed, expected] : cases) {
+        QString got;
+        bar.resolve(typed, [&](const QString& term, bool isSearch) {
+            got = (isSearch ? "search " : "direct ") + term;
+        });
+        EXPECT_EQ(got, expected);
+    }
+    EXPECT_EQ(bar.getText(), "abc123");
+}
+
+TEST(SearchBar, ItsRightEndMeansWhatItShowedWhenTheFingerLanded) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    QStringList actions;
+    auto& bar = stage()
+                    .add<card_searchBar>(
+                        {.placeholder = "Find", .goSearch = [&](const QString& text) { actions += text; }})
+                    .at(metrics().centre());
+    bar.setOnShare([&] { actions += "share"; });
+    const QPointF rightEnd = metrics().centre() + QPointF(250, 0);
+
+    app.tap("Find");
+    app.type("é");
+    app.wait(300);
+    EXPECT_EQ(app.texts().count("Search"), 0);
+    app.type("b");
+    app.wait(300);
+    EXPECT_EQ(app.texts().count("Search"), 1);
+    app.touch(Phase::Began, rightEnd);
+    app.wait(600);
+    app.touch(Phase::Ended, rightEnd);
+    app.wait(300);
+    app.tap(rightEnd);
+    EXPECT_EQ(actions, QStringList({"éb", "share"}));
+
+    app.tap("éb");
+    app.tap(QPointF(320, 800));
+    EXPECT_EQ(stage().input().keyboardFocus(), nullptr);
+    EXPECT_EQ(bar.getText(), "éb");
+}
+
+TEST(LoadingScreen, TakesTheTipsInTurnAndEndsOnce) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    for (const auto& [stored, tip] : {std::pair(0.0, "tip_1_yt.png"),
+                                      {1, "tip_2.png"},
+                                      {5, "tip_6_yt.png"},
+                                      {6, "tip_1_yt.png"},
+                                      {2.5, "tip_1_yt.png"},
+                                      {-3, "tip_1_yt.png"}}) {
+        saveFile().setTip(stored);
+        int endings = 0;
+        auto& loading = present<overlay_custom_loading>(stage().top(), {.onComplete = [&] { ++endings; }});
+        app.wait(150);
+        EXPECT_TRUE(app.sees(tip)) << stored;
+        app.tap("cancel");
+        loading.complete();
+        app.wait(400);
+        EXPECT_EQ(endings, 1);
+        loading.clean();
+    }
+}
+
+}  // namespace
+}  // namespace vl
