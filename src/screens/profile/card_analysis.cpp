@@ -36,8 +36,13 @@ std::vector<AnalysisPair> offeredPairs() {
             pairOf(isYoutube ? "Subs + Value" : "Followers + Value", kFollowers, kValue)};
 }
 
-double tileGap(double cardWidth) {
-    return (cardWidth - 5 * kIconSide) / 6;
+/// Long labels draw the tiles together before they push the last one out of sight.
+double tileGap(double cardWidth, const std::vector<Placed<Group>*>& tiles) {
+    double spare = cardWidth;
+    for (const Node* tile : tiles)
+        spare -= tile->width();
+    const double roomy = (cardWidth - 5 * kIconSide) / 6;
+    return std::max(std::min(roomy, spare / double(tiles.size() + 1)), kCardPadding);
 }
 
 }  // namespace
@@ -60,9 +65,12 @@ void card_analysis::createContent() {
                                   .leftAt(title.left());
     auto& strip = add<ScrollView>({.size = {options_.width, kTileSize.height()}, .axis = Axis::Horizontal})
                       .topAt(description.bottom() + kStripGap);
-    double right = 0;
+    std::vector<Placed<Group>*> tiles;
     for (const AnalysisPair& pair : offeredPairs())
-        right = addTile(strip, pair).topAt(0).leftAt(right + tileGap(options_.width)).right();
+        tiles.push_back(&addTile(strip, pair));
+    double right = 0;
+    for (auto* tile : tiles)
+        right = tile->topAt(0).leftAt(right + tileGap(options_.width, tiles)).right();
     strip.setScrollWidth(std::max(options_.width, right) + kSpareScroll);
     if (options_.fromLocal)
         addWaitingSpinner(background);

@@ -3,6 +3,7 @@
 #include "core/metrics.h"
 #include "core/remote_image.h"
 #include "core/setup.h"
+#include "engine/display/stage.h"
 #include "kit/buttons/QV_FancyButton.h"
 
 namespace vl {
@@ -43,7 +44,9 @@ void card_featured_card::createContent() {
                                       {"icon_sign.png", "Birth Sign", "Libra"}};
 
     auto& face = add<Container>(options_.width, options_.height);
-    const auto& background = face.add<RoundedRect>(face.size(), kCardRadius, setup().COLOR_ACCENT);
+    auto& background = face.add<RoundedRect>(face.size(), kCardRadius, kWhite);
+    face.setMask(stage().capture(background));  // Rounds the picture's corners too.
+    background.setFill(setup().COLOR_ACCENT);
     addPicture(face);
 
     const Fit headingRoom = wrapped(kHeadingShare * options_.width);
@@ -63,7 +66,8 @@ void card_featured_card::createContent() {
                               .height = 65,
                               .font = metrics().FONT_TITLE,
                               .fontSize = 22,
-                              .buttonColor = setup().COLOR_SECONDARY,
+                              .textColor = setup().COLOR_TEXT,
+.buttonColor = setup().COLOR_SECONDARY,
                               .circleEdge = false,
                               .callBack = options_.callBack})
         .rightAt(background.right() - kGap)
@@ -72,6 +76,9 @@ void card_featured_card::createContent() {
 
 void card_featured_card::addPicture(Group& face) {
     auto& picture = face.add<Rect>(options_.height, options_.height).atX(options_.height / 4).withAlpha(0);
+    // The picture fades into the card on the side where the facts lie on it.
+    const Gradient fade{setup().COLOR_ACCENT, setup().COLOR_ACCENT.withAlpha(0), Gradient::Direction::Right};
+    face.add<Rect>(picture.width() / 2, picture.height(), fade).leftAt(picture.left() - 1);
     new_remote_image(picture, {.address = setup().API_URL + kCreatorPicture,
                                .fileName = "featuredPic.png",
                                .force_update = true,

@@ -37,14 +37,18 @@ constexpr int kLongestBio = 250;
 constexpr double kBioHeight = 140;
 constexpr double kFamousBioHeight = 160;
 constexpr double kBioInset = 30;
+constexpr double kBioGap = 10;
 
 constexpr double kFactsHeight = 340;
 constexpr double kFactHeight = 65;
 constexpr double kFactIconSide = 68;
 constexpr QSizeF kPaperShape{950, 294};
 
-constexpr double kStampAboveBio = 40;
-constexpr double kStampAboveBottom = 90;
+constexpr double kStampHeight = 50;
+/// The turned stamp takes the place of a missing bio, and otherwise has this much room below the bio.
+constexpr double kStampRoom = 150;
+/// On the share image it has only the strip above the name.
+constexpr double kSharedStampScale = 0.45;
 
 TextStyle bioStyle() {
     return regular(22).in(Color::rgb(150, 150, 150)).aligned(Align::Left);
@@ -97,7 +101,9 @@ void card_profile::createContent() {
     double bioHeight = !isWhole ? 0 : famous ? kFamousBioHeight : kBioHeight;
     if (bio)
         bioHeight = std::min(bioHeight, get_text_height(bioText, bioStyle(), bioWidth));
-    const double factsBottom = options_.height + bioHeight + (famous ? kFactsHeight : 0);
+    const double stampRoom = bio && account().is_private() ? kStampRoom : 0;
+    const double factsTop = options_.height + bioHeight + stampRoom;
+    const double factsBottom = factsTop + (famous ? kFactsHeight : 0);
     panel_ = addBackground({options_.width, factsBottom + (isWhole ? FameSuggestion::kHeight : 0)}).bounds();
 
     const QRectF picture = addPicture();
@@ -108,11 +114,12 @@ void card_profile::createContent() {
     addName({textLeft, kNameTop, textWidth, kNameHeight});
     addCounts({textLeft, picture.bottom() - kCountHeight, textWidth, kCountHeight}, changes);
 
-    const double bioTop = picture.bottom() + kCardPadding;
     if (bio)
-        addText(bioText, bioStyle(), fitted(bioWidth, bioHeight)).topAt(bioTop);
-    if (account().is_private())
-        addPrivateStamp(bio ? bioTop + bioHeight / 2 - kStampAboveBio : panel_.bottom() - kStampAboveBottom);
+        addText(bioText, bioStyle(), fitted(bioWidth, bioHeight)).topAt(picture.bottom() + kBioGap).leftAt(picture.left());
+    if (account().is_private() && isWhole)
+        addPrivateStamp().atY(factsTop - kStampRoom / 2);
+    else if (account().is_private())
+        addPrivateStamp().scaled(kSharedStampScale).topAt(0).leftAt(textLeft);
     if (!options_.fromLocal && account().insight().dead_lvl() > 0)
         add<Image>(appImage("inactive_icon.png"), kInactiveSize).inside(picture, anchor::bottomRight);
     if (famous)
@@ -226,16 +233,17 @@ void card_profile::addCount(const Count& count, const QRectF& slot) {
     target.onTap([count] { showAlert({count.title, pretty_comma(count.exact), {"OK"}}); });
 }
 
-void card_profile::addPrivateStamp(double y) {
-    add<QV_FancyButton>({.text = "PRIVATE account. Learn more",
+Placed<Group>& card_profile::addPrivateStamp() {
+    auto& stamp = add<Group>();
+    const auto& button = stamp.add<QV_FancyButton>({.text = "PRIVATE account. Learn more",
                          .width = 0.8 * options_.width,
-                         .height = 50,
+                         .height = kStampHeight,
                          .fontSize = 32,
                          .textColor = setup().COLOR_TEXT,
                          .buttonColor = setup().COLOR_SECONDARY,
-                         .circleEdge = false})
-        .atY(y)
-        .rotated(-10);
+                         .circleEdge = false});
+    stamp.add<RoundedRect>(button.size(), kCardRadius, kClear).setStroke(setup().COLOR_RED, 3);
+    return stamp.rotated(-10);
 }
 
 void card_profile::addFamousFacts(const FamousPerson& person, double bottom) {
@@ -263,7 +271,7 @@ void card_profile::addFact(const QString& caption, const std::optional<QString>&
                               .inside(box, anchor::left, kCardPadding);
     const double left = picture.right() + kCardPadding;
     const double captionBottom = box.center().y() - 6;
-    addText(caption, regular(18).in(setup().COLOR_SUBTEXT)).leftAt(left).bottomAt(captionBottom);
+    addText(caption, regular(18).in(ink ? ink->withAlpha(0.6) : setup().COLOR_SUBTEXT)).leftAt(left).bottomAt(captionBottom);
     addText(value.value_or(QString()), bold(28).in(ink.value_or(setup().COLOR_TEXT)),
             oneLine(box.right() - kCardPadding - left))
         .leftAt(left)

@@ -38,7 +38,7 @@ private:
     void addTodaysGain(const DayChanges& changes);
     void addCounts(const QRectF& row, const DayChanges& changes);
     void addCount(const Count& count, const QRectF& slot);
-    void addPrivateStamp(double y);
+    Placed<Group>& addPrivateStamp();
     void addFamousFacts(const FamousPerson& person, double bottom);
     void addFact(const QString& caption, const std::optional<QString>& value, const QString& icon,
                  const QRectF& box, std::optional<Color> ink = std::nullopt);

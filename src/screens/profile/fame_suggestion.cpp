@@ -16,7 +16,7 @@ constexpr int kSuggestionType = 3;
 constexpr double kSuggestionsNeeded = 10;
 
 constexpr double kButtonHeight = 40;
-constexpr double kButtonGap = 10;
+constexpr double kButtonGap = 6;
 
 constexpr char kEditTitle[] = "Famous data incorrect?";
 constexpr char kEditAction[] = "Suggest making an edit";

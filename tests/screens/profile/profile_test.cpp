@@ -1,0 +1,212 @@
+#include "screens/profile/profile.h"
+
+#include <gmock/gmock.h>
+
+#include "core/globals.h"
+#include "data/backend/api_connection.h"
+#include "data/pages/scrapy.h"
+#include "data/records/tracked_list.h"
+#include "drive/sample_accounts.h"
+#include "engine/widgets/indicators.h"
+#include "kit/base/card_stack.h"
+#include "platform/device.h"
+#include "screens/profile/overlay_share.h"
+#include "support/printers.h"
+
+namespace vl {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AccountScreen : public testing::Test {
+protected:
+    explicit AccountScreen(const QString& edition = {})
+        : driver({.start = Driver::Start::EmptyStage, .edition = edition}) {}
+
+    /// Notes what the screen tells its creator in `calls`.
+    profile& open(profile::Options options = {}) {
+        options.profile = account;
+        options.profileTrackingCallback = [this](const AccountRecord&, bool didTrack) {
+            calls += didTrack ? "tracked" : "untracked";
+        };
+        options.reloadMe = [this] { calls += "reload"; };
+        options.callBack = [this](const AccountRecord&) { calls += "hidden"; };
+        auto& screen = stage().add<profile>(std::move(options)).at(metrics().centre());
+        screen.show();
+        driver.wait(100);
+        return screen;
+    }
+
+    /// The class names of the stacked cards, from the top.
+    QStringList cards() const {
+        QStringList names;
+        std::vector<Node*> stacked = driver.find<CardStack>().content().children();
+        std::ranges::sort(stacked, {}, &Node::y);
+        for (const Node* card : stacked)
+            names += dynamic_cast<const View&>(*card).id().section("card_", 1);
+        return names;
+    }
+
+    void fetchTrackedList() {
+        QVG().API->get_promotions(QVG().app, {.activity_indicator = false});
+        driver.wait(100);
+    }
+
+    void answer(const QString& button) {
+        driver.wait(400);
+        driver.tap(button);
+        driver.wait(400);
+    }
+
+    Driver driver;
+    AccountRecord account = sampleAccount(driver, "retrorook");
+    QStringList calls;
+};
+
+class InstagramAccountScreen : public AccountScreen {
+protected:
+    InstagramAccountScreen() : AccountScreen("brisquel") {}
+};
+
+TEST_F(AccountScreen, StacksTheCardsThatSuitTheAccountAndScrollsToTheLast) {
+    profile& screen = open();
+    EXPECT_EQ(cards().join(' '), "topButtons profile track prediction monetization social_strength");
+    screen.clean();
+
+    trackSample(driver, "retrorook", 20);
+    open({.isTab = true});
+    EXPECT_EQ(cards().join(' '), "topButtons profile dashboard analysis prediction monetization social_strength");
+    EXPECT_TRUE(driver.sees("Tracking"));
+    EXPECT_FALSE(driver.sees("Back"));
+
+    CardStack& stack = driver.find<CardStack>();
+    stack.scrollTo({0, qInf()});
+    EXPECT_LE(stack.content().children().back()->contentBounds().bottom(), stack.contentBounds().bottom());
+}
+
+TEST_F(AccountScreen, MergesOnlyItsOwnAccountsAnswersIntoTheSharedRecord) {
+    profile& screen = open({.fromLocal = true});
+    const QStringList stacked = cards();
+    const auto answerFor = [](const QString& key, const QString& name) {
+        return AccountRecord(Json::object({{key, name}, {"nice_name", "Renamed"}, {"sentiments", false}}));
+    };
+    screen.update(answerFor("username", account.username().toLower()));
+    EXPECT_EQ(account.displayName(), "Retro Rook");
+    EXPECT_THAT(driver.all<Spinner>(), testing::Not(IsEmpty()));
+
+    const QString value = driver.reveal("Up to $").description();
+    screen.update(answerFor("parsed_username", account.username()));
+    driver.wait(700);
+    EXPECT_EQ(account.displayName(), "Renamed");
+    EXPECT_THAT(driver.all<Spinner>(), IsEmpty());
+    EXPECT_EQ(cards(), stacked);
+    driver.reveal(value);
+    driver.reveal("RENAMED");
+}
+
+TEST_F(AccountScreen, TheBackKeyClosesOnlyAnUntrackedAccount) {
+    profile& screen = open();
+    driver.back();
+    EXPECT_FALSE(screen.isVisible());
+    screen.clean();
+
+    trackSample(driver, "retrorook", 1);
+    const profile& tracked = open();
+    driver.back();
+    EXPECT_TRUE(tracked.isVisible());
+    driver.tap("Back");
+    EXPECT_THAT(calls, ElementsAre("hidden", "hidden"));
+    EXPECT_EQ(saveFile().searchcount(), 2);
+}
+
+TEST_F(AccountScreen, ANewTrackedListReloadsAShownScreenOrATabButNotAClosedScreen) {
+    profile& screen = open();
+    driver.sandbox().inject("get_promotions", Fault::error(500).once());
+    fetchTrackedList();
+    fetchTrackedList();
+    screen.hide();
+    fetchTrackedList();
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("reload", "hidden"));
+
+    open({.isTab = true}).hide();
+    fetchTrackedList();
+    EXPECT_THAT(calls, ElementsAre("hidden", "reload"));
+}
+
+TEST_F(InstagramAccountScreen, TrackingStoresTheAlertsEvenWhenTheScreenIsGone) {
+    profile& screen = open();
+    driver.sandbox().inject("create_promotion", Fault::hold());
+    driver.tap("START TRACKING");
+    driver.wait(300);
+    screen.clean();
+    driver.sandbox().release();
+    driver.wait(600);
+
+    EXPECT_THAT(calls, ElementsAre("tracked"));
+    const Json cached = QVG().API->reader().cached("retrorook").value().events();
+    EXPECT_GT(account.events()["current"].size(), 0u);
+    EXPECT_EQ(cached, account.events());
+    EXPECT_FALSE(cached.sharesWith(account.events()));
+}
+
+TEST_F(AccountScreen, StoppingAsksFirstAndMakesRoomForTheNextAccount) {
+    trackSample(driver, "retrorook", 3);
+    saveFile().setAccountsAllowed(1);
+    const AccountRecord tracked = std::exchange(account, sampleAccount(driver, "circuitsage"));
+    profile& other = open();
+    driver.tap("Track");
+    driver.wait(100);
+    EXPECT_THAT(driver.sandbox().requests("create_promotion"), IsEmpty());
+    other.clean();
+
+    account = tracked;
+    open();
+    driver.sandbox().inject("delete_promotion", Fault::error(500).once());
+    for (const QString button : {"Cancel", "Yes"}) {
+        driver.tap("Tracking");
+        answer(button);
+    }
+    EXPECT_EQ(driver.sandbox().requests("delete_promotion").size(), 1u);
+    EXPECT_THAT(calls, IsEmpty());
+
+    driver.tap("Tracking");
+    answer("Yes");
+    EXPECT_THAT(calls, ElementsAre("untracked", "reload"));
+    EXPECT_FALSE(trackedList().contains(account.username()));
+    EXPECT_EQ(saveFile().accountsTracked(), 0);
+}
+
+TEST_F(AccountScreen, TheShareImageIsFinishedWhenTakenAndGoneWithTheSheet) {
+    account = sampleAccount(driver, "maskedmaestro");
+    const File file{Folder::Documents, account.username() + "_share.png"};
+    const profile& screen = open();
+    driver.tap("Share.png");
+    driver.back();
+    driver.waitUntil([&] { return device().files().exists(file); });
+    EXPECT_TRUE(driver.sees("by Quorvane for Youtube") && driver.sees("Can not calculate"));
+    const QByteArray taken = *device().files().read(file);
+
+    driver.waitFor("View ANY Youtube account with Quorvane");
+    driver.wait(1000);
+    const QRectF area = centred(Picture::fromBytes(taken).size());
+    EXPECT_TRUE(stage().capture(driver.find<overlay_share>(), kClear, area).encode(Picture::Format::Png) == taken);
+
+    answer("Close");
+    EXPECT_FALSE(screen.isSharing());
+    EXPECT_FALSE(device().files().exists(file));
+    EXPECT_TRUE(screen.isVisible());
+}
+
+TEST_F(AccountScreen, AShareSheetMayOutliveItsScreen) {
+    profile& screen = open();
+    screen.share();
+    driver.waitFor("Copy picture");
+    screen.clean();
+    EXPECT_FALSE(device().files().exists({Folder::Documents, account.username() + "_share.png"}));
+    answer("Close");
+    EXPECT_THAT(driver.all<overlay_share>(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vl

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/records/account_record.h"
+#include "drive/driver.h"
+
+namespace vl {
+
+/// The backend's record of one of the sandbox's channels, looked up through the app's own client.
+AccountRecord sampleAccount(Driver& driver, const QString& handle);
+
+/// Has the sandbox track the channel since that many days, and fetches the tracked list into the save record.
+PromotionRecord trackSample(Driver& driver, const QString& handle, double daysAgo);
+
+}  // namespace vl
