@@ -29,7 +29,8 @@ PromotionRecord trackSample(Driver& driver, const QString& handle, double daysAg
     Owner request;
     driver.sandbox().track(handle, daysAgo);
     const Task fetch = QVG().API->get_promotions(
-        request, {.activity_indicator = false, .onFinish = [](const ApiReply& reply) { trackedList().store(reply); }});
+        request,
+        {.activity_indicator = false, .onFinish = [](const ApiReply& reply) { trackedList().store(reply); }});
     driver.waitUntil([&] { return !fetch.isActive(); });
     return trackedList().find(usernameOf(driver, handle)).value();
 }

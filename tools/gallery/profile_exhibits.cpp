@@ -62,7 +62,8 @@ void showHeaders(Gallery& gallery) {
 
     double top = metrics().ScreenTopY;
     for (const AccountRecord& account : {moved, shy, fighter}) {
-        top = stage().add<card_profile>({.width = cardWidth(), .profile = account})
+        top = stage()
+                  .add<card_profile>({.width = cardWidth(), .profile = account})
                   .at(metrics().ScreenCenterX, top + kCardMargin)
                   .bottom();
     }

@@ -67,7 +67,7 @@ void card_featured_card::createContent() {
                               .font = metrics().FONT_TITLE,
                               .fontSize = 22,
                               .textColor = setup().COLOR_TEXT,
-.buttonColor = setup().COLOR_SECONDARY,
+                              .buttonColor = setup().COLOR_SECONDARY,
                               .circleEdge = false,
                               .callBack = options_.callBack})
         .rightAt(background.right() - kGap)

@@ -115,7 +115,9 @@ void card_profile::createContent() {
     addCounts({textLeft, picture.bottom() - kCountHeight, textWidth, kCountHeight}, changes);
 
     if (bio)
-        addText(bioText, bioStyle(), fitted(bioWidth, bioHeight)).topAt(picture.bottom() + kBioGap).leftAt(picture.left());
+        addText(bioText, bioStyle(), fitted(bioWidth, bioHeight))
+            .topAt(picture.bottom() + kBioGap)
+            .leftAt(picture.left());
     if (account().is_private() && isWhole)
         addPrivateStamp().atY(factsTop - kStampRoom / 2);
     else if (account().is_private())
@@ -190,7 +192,7 @@ void card_profile::addCounts(const QRectF& row, const DayChanges& changes) {
     double left = row.left();
     const auto nextSlot = [&](double saving = 0) {
         const QRectF slot(left, row.top(), row.width() / 3 - saving, row.height());
-        left = slot.right() + saving / 2;
+        left = slot.right() + kPostsSlotSaving / 2;
         return slot;
     };
 
@@ -236,12 +238,12 @@ void card_profile::addCount(const Count& count, const QRectF& slot) {
 Placed<Group>& card_profile::addPrivateStamp() {
     auto& stamp = add<Group>();
     const auto& button = stamp.add<QV_FancyButton>({.text = "PRIVATE account. Learn more",
-                         .width = 0.8 * options_.width,
-                         .height = kStampHeight,
-                         .fontSize = 32,
-                         .textColor = setup().COLOR_TEXT,
-                         .buttonColor = setup().COLOR_SECONDARY,
-                         .circleEdge = false});
+                                                    .width = 0.8 * options_.width,
+                                                    .height = kStampHeight,
+                                                    .fontSize = 32,
+                                                    .textColor = setup().COLOR_TEXT,
+                                                    .buttonColor = setup().COLOR_SECONDARY,
+                                                    .circleEdge = false});
     stamp.add<RoundedRect>(button.size(), kCardRadius, kClear).setStroke(setup().COLOR_RED, 3);
     return stamp.rotated(-10);
 }
@@ -271,7 +273,9 @@ void card_profile::addFact(const QString& caption, const std::optional<QString>&
                               .inside(box, anchor::left, kCardPadding);
     const double left = picture.right() + kCardPadding;
     const double captionBottom = box.center().y() - 6;
-    addText(caption, regular(18).in(ink ? ink->withAlpha(0.6) : setup().COLOR_SUBTEXT)).leftAt(left).bottomAt(captionBottom);
+    addText(caption, regular(18).in(ink ? ink->withAlpha(0.6) : setup().COLOR_SUBTEXT))
+        .leftAt(left)
+        .bottomAt(captionBottom);
     addText(value.value_or(QString()), bold(28).in(ink.value_or(setup().COLOR_TEXT)),
             oneLine(box.right() - kCardPadding - left))
         .leftAt(left)

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "data/backend/api_connection.h"
-#include "data/pages/scrapy.h"
+#include "data/records/event_record.h"
 #include "data/records/tracked_list.h"
 
 namespace vl {
@@ -10,19 +10,11 @@ namespace {
 
 constexpr int kYesButton = 2;
 
-/// The reader's cache gets them too, so that a lookup answered from there shows the new alerts.
-void keepEvents(const AccountRecord& account, const Json& events) {
-    account.setEvents(events);
-    if (const auto cached = QVG().API->reader().cached(account.username()))
-        cached->setEvents(events.clone());
-}
-
 void startTracking(const TrackPrompt& prompt) {
     const auto started = [prompt](const ApiReply& reply) {
         if (reply.error())
             return;
-        if (reply.events().isTable())
-            keepEvents(prompt.account, reply.events());
+        storeEventLists(prompt.account, reply.events());
         call(prompt.onChange, prompt.account, true);
     };
     QVG().API->create_promotion(QVG().app, prompt.account.username(), {.onFinish = started});

@@ -114,7 +114,8 @@ TEST(StrengthLines, DescribeThePostsInTheEditionsWords) {
         {"hubreth", "[{}]", "is mostly unkown"}};
     for (const auto& [edition, posts, detail] : cases) {
         const TestCore app({.settings = testSettings(edition)});
-        EXPECT_EQ(StrengthReport({PostRecord::listFrom(json(posts))}).lines.at(3)->detail, "this account " + detail);
+        EXPECT_EQ(StrengthReport({PostRecord::listFrom(json(posts))}).lines.at(3)->detail,
+                  "this account " + detail);
     }
     const TestCore app({.settings = testSettings("cantrel")});
     EXPECT_FALSE(StrengthReport({}).lines.at(3));
@@ -151,10 +152,12 @@ TEST_F(Cards, HeaderShowsTheCountsAndTheirExactFigures) {
 }
 
 TEST_F(Cards, HeaderComparesWithTheRecordsSnapshotBeforeTheHistorys) {
-    saveFile().setHistory(json("{'1': {'username': 'ada', 'old_metrics': {'followers': 500},"
-                               "'old_posts': {'7': {'metrics': {'views': 1250}}, '9': {'metrics': {'views': 5}}}}}"));
-    const AccountRecord ada(json("{'username': 'ada', 'metrics': {'followers': 1900, 'posts': 3},"
-                                 "'posts': [{'id': 7, 'metrics': {'views': 1000}}, {'id': 8, 'metrics': {'views': 40}}]}"));
+    saveFile().setHistory(
+        json("{'1': {'username': 'ada', 'old_metrics': {'followers': 500},"
+             "'old_posts': {'7': {'metrics': {'views': 1250}}, '9': {'metrics': {'views': 5}}}}}"));
+    const AccountRecord ada(
+        json("{'username': 'ada', 'metrics': {'followers': 1900, 'posts': 3},"
+             "'posts': [{'id': 7, 'metrics': {'views': 1000}}, {'id': 8, 'metrics': {'views': 40}}]}"));
     auto& card = show<card_profile>({.profile = ada});
     EXPECT_THAT(driver.texts(), IsSupersetOf({"-250 views today", "+1,400"}));
     EXPECT_THAT(driver.texts(), Not(Contains("+3")));
@@ -210,21 +213,25 @@ TEST_F(Cards, AnEditSurvivesAnUpdateAndARefusalIsNotCalledASuccess) {
 }
 
 TEST_F(Cards, DashboardBadgesTheDaysChangesAndKeepsItsRecord) {
-    const PromotionRecord promotion(Json::object(
-        {{"id", "ada"},
-         {"created_time", now() - 20 * kDaySeconds},
-         {"stats", Json::object({{"followers", daily({112, 150, 100})}, {"interest", daily({1, 1.456})},
-                                 {"strength", daily({5, 9, 5})}})}}));
+    const PromotionRecord promotion(
+        Json::object({{"id", "ada"},
+                      {"created_time", now() - 20 * kDaySeconds},
+                      {"stats", Json::object({{"followers", daily({112, 150, 100})},
+                                              {"interest", daily({1, 1.456})},
+                                              {"strength", daily({5, 9, 5})}})}}));
     QString opened;
-    auto& card = show<card_dashboard>(
-        {.promotion = promotion, .fromLocal = true, .callBack = [&](const QString& key, const PromotionRecord& record) {
-             opened = record.id() + ' ' + key;
-         }});
+    auto& card = show<card_dashboard>({.promotion = promotion,
+                                       .fromLocal = true,
+                                       .callBack = [&](const QString& key, const PromotionRecord& record) {
+                                           opened = record.id() + ' ' + key;
+                                       }});
     EXPECT_TRUE(driver.sees("spinner.png"));
     card.update(std::nullopt);
     EXPECT_THAT(driver.texts(), IsSupersetOf({"-12", "+0.46", "3", "weeks of data", "Strength"}));
     for (const char* absent : {"spinner.png", "+0", "stat_posts.png"})
-        EXPECT_THAT(driver.texts(), Not(Contains(testing::Truly([=](const QString& text) { return text.endsWith(absent); }))));
+        EXPECT_THAT(
+            driver.texts(),
+            Not(Contains(testing::Truly([=](const QString& text) { return text.endsWith(absent); }))));
     driver.tap("stat_views.png");
     EXPECT_EQ(opened, "ada channelviews");
 
@@ -235,9 +242,10 @@ TEST_F(Cards, DashboardBadgesTheDaysChangesAndKeepsItsRecord) {
 TEST_F(Cards, AnalysisHandsOnAPairAndLetsADragScrollTheStack) {
     auto& stack = show<CardStack>({.size = {640, 600}});
     QString opened;
-    auto& card = stack.push<card_analysis>({.callBack = [&](const AnalysisPair& pair, const PromotionRecord& record) {
-        opened = QStringList{record.id(), pair.name, pair.name2}.join(' ');
-    }});
+    auto& card =
+        stack.push<card_analysis>({.callBack = [&](const AnalysisPair& pair, const PromotionRecord& record) {
+            opened = QStringList{record.id(), pair.name, pair.name2}.join(' ');
+        }});
     stack.pushSpacer(2000);
     card.update(PromotionRecord(json("{'id': 'ada'}")));
 
@@ -255,8 +263,9 @@ TEST_F(Cards, PredictionInvitesUntilThereIsATrend) {
     driver.tap("TRACK THIS ACCOUNT");
     EXPECT_EQ(prompts, 1);
 
-    card.update(PromotionRecord(Json::object({{"created_time", now() - 20 * kDaySeconds},
-                                              {"stats2", Json::object({{"followers", daily({1000, 1100, 1200, 1300})}})}})));
+    card.update(PromotionRecord(
+        Json::object({{"created_time", now() - 20 * kDaySeconds},
+                      {"stats2", Json::object({{"followers", daily({1000, 1100, 1200, 1300})}})}})));
     card.update(std::nullopt);
     EXPECT_THAT(driver.texts(), IsSupersetOf({"10.3K in 3 mths", "19.3K in 6 mths", "37.8K in 1 year",
                                               "Follower prediction is based on 3 weeks of data."}));
@@ -266,9 +275,9 @@ TEST_F(Cards, PostValueEstimatesAYearsEarnings) {
     auto& card = show<card_monetization>({});
     EXPECT_THAT(driver.texts(), IsSupersetOf({"$0", "$10", "Up to $0 per year*"}));
     card.update(Sentiments(json("{'value': {'min': 12, 'max': 20}, 'pics': {'peryear': 100}}")));
-    EXPECT_THAT(driver.texts(), IsSupersetOf({"$12", "$20", "Up to $1.8K per year*",
-                                              "Each video is worth about $12 to $20",
-                                              "*assuming 90% of videos are monetized"}));
+    EXPECT_THAT(driver.texts(),
+                IsSupersetOf({"$12", "$20", "Up to $1.8K per year*", "Each video is worth about $12 to $20",
+                              "*assuming 90% of videos are monetized"}));
 }
 
 TEST_F(Cards, StrengthExpandsInItsStackAndAnUpdateCollapsesIt) {
@@ -277,7 +286,9 @@ TEST_F(Cards, StrengthExpandsInItsStackAndAnUpdateCollapsesIt) {
     stack.pushSpacer(10);
     const Sentiments statistics(json("{'strength': {'overall': 57.35}, 'fans': {'sentiment': 'satisfied'}}"));
     auto& card = stack.push<card_social_strength>(
-        {.width = 600, .height = 200, .figures = {.followers_hidden = true, .stats_and_sentiment = statistics}});
+        {.width = 600,
+         .height = 200,
+         .figures = {.followers_hidden = true, .stats_and_sentiment = statistics}});
     const Node& next = stack.push<Rect>(100, 100);
     const double rest = next.y();
     EXPECT_EQ(statistics.fans()->sentiment, Sentiment::very_disatisfied);

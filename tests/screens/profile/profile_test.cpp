@@ -76,7 +76,8 @@ TEST_F(AccountScreen, StacksTheCardsThatSuitTheAccountAndScrollsToTheLast) {
 
     trackSample(driver, "retrorook", 20);
     open({.isTab = true});
-    EXPECT_EQ(cards().join(' '), "topButtons profile dashboard analysis prediction monetization social_strength");
+    EXPECT_EQ(cards().join(' '),
+              "topButtons profile dashboard analysis prediction monetization social_strength");
     EXPECT_TRUE(driver.sees("Tracking"));
     EXPECT_FALSE(driver.sees("Back"));
 
@@ -190,7 +191,8 @@ TEST_F(AccountScreen, TheShareImageIsFinishedWhenTakenAndGoneWithTheSheet) {
     driver.waitFor("View ANY Youtube account with Quorvane");
     driver.wait(1000);
     const QRectF area = centred(Picture::fromBytes(taken).size());
-    EXPECT_TRUE(stage().capture(driver.find<overlay_share>(), kClear, area).encode(Picture::Format::Png) == taken);
+    EXPECT_TRUE(stage().capture(driver.find<overlay_share>(), kClear, area).encode(Picture::Format::Png) ==
+                taken);
 
     answer("Close");
     EXPECT_FALSE(screen.isSharing());
