@@ -69,14 +69,33 @@ Values valuesOf(const Metrics& metrics, Network network) {
 
     if (network == Network::Youtube)
         estimateLikes(metrics, values);
-    if (network == Network::Twitter && metrics.comments() == 0)
-        values.erase(kComments);
     if (network == Network::Instagram) {
         showLikesFromAds(metrics, values);
         if (metrics.views())
             values[kViews] = pretty_number(*metrics.views());
     }
     return values;
+}
+
+/// Calls `take(key, tile)` for each value, in the order of the tiles.
+template <class Take>
+void forEachTile(Values values, Take take) {
+    for (const auto& [key, icon] : kKnownMetrics) {
+        if (const auto entry = values.extract(key))
+            take(key, MetricTile{firstToUpper(key), entry.mapped(), icon});
+    }
+    for (const auto& [key, value] : values)
+        take(key, MetricTile{firstToUpper(key), value, "ToolTip.png"});
+}
+
+/// The figure whose change the tile of that key tells.
+std::optional<double> comparedFigure(const Metrics& metrics, const QString& key, Network network) {
+    if (network == Network::Youtube && key == kLikes)
+        return metrics.ratings();
+    const auto figure = metrics.get(key);
+    if (network == Network::Instagram && key == kOrganicLikes)
+        return figure && metrics.likes() ? std::optional(*metrics.likes() - *figure) : std::nullopt;
+    return figure;
 }
 
 }  // namespace
@@ -87,13 +106,21 @@ std::vector<MetricTile> configureMetricsForPlatform(const Metrics& metrics) {
 
 std::vector<MetricTile> configureMetricsForPlatform(const Metrics& metrics, Network network) {
     Values values = valuesOf(metrics, network);
+    if (network == Network::Twitter && metrics.comments() == 0)
+        values.erase(kComments);
     std::vector<MetricTile> tiles;
-    for (const auto& [key, icon] : kKnownMetrics) {
-        if (const auto entry = values.extract(key))
-            tiles.push_back({firstToUpper(key), entry.mapped(), icon});
-    }
-    for (const auto& [key, value] : values)
-        tiles.push_back({firstToUpper(key), value, "ToolTip.png"});
+    forEachTile(std::move(values), [&](const QString&, MetricTile tile) { tiles.push_back(std::move(tile)); });
+    return tiles;
+}
+
+std::vector<ChangingTile> changingTiles(const Metrics& metrics, const std::optional<Metrics>& earlier,
+                                        Network network) {
+    std::vector<ChangingTile> tiles;
+    forEachTile(valuesOf(metrics, network), [&](const QString& key, MetricTile tile) {
+        const auto present = comparedFigure(metrics, key, network);
+        const auto past = earlier ? comparedFigure(*earlier, key, network) : std::nullopt;
+        tiles.push_back({std::move(tile), present && past ? *present - *past : 0});
+    });
     return tiles;
 }
 

@@ -56,6 +56,11 @@ void VideoView::pause() {
         player_->media.pause();
 }
 
+QString VideoView::errorMessage() const {
+    const QString reason = player_ ? player_->media.errorString() : QString();
+    return reason.isEmpty() ? "The video cannot be played." : reason;
+}
+
 void VideoView::report(VideoEvent event) {
     after(0, [this, event] { changed.dispatch(event); });
 }

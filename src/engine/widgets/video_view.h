@@ -17,6 +17,9 @@ public:
     void play();
     void pause();
 
+    /// Why the video could not be played, once an error was reported.
+    QString errorMessage() const;
+
     QRectF localBounds() const override { return centred(size_); }
 
     /// Dispatched on a frame, never inside a call.

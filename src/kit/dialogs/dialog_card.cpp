@@ -10,15 +10,13 @@ constexpr double kTextShare = 0.85;
 constexpr QPointF kCloseFromCorner{-50, 35};
 constexpr double kButtonHeight = 60;
 constexpr double kButtonRadius = 25;
-constexpr Color kDecliningColor = Color::rgb(228, 0, 0);
-constexpr Color kAcceptingColor = Color::rgb(52, 155, 255);
 constexpr Color kDisabledColor = Color::grey(0.7);
 
 }  // namespace
 
 AnswerButton::AnswerButton(const QString& text, double width, Color color, Callback action)
     : color_(color), action_(std::move(action)) {
-    add<RoundedRect>(width, kButtonHeight, kButtonRadius, kWhite);
+    add<RoundedRect>(width, kButtonHeight, kButtonRadius, kClear);
     label_ = &add<QV_Label>(
         {.text = text, .fontSize = 30, .align = Align::Center, .text_width = width - kButtonRadius});
     setEnabled(true);

@@ -8,6 +8,10 @@ namespace vl {
 /// How a dialog was answered. One that was dismissed has no answer.
 enum class DialogAnswer { left, middle, right, return_key };
 
+/// The colours of a dialog's left and right button.
+inline constexpr Color kDecliningColor = Color::rgb(228, 0, 0);
+inline constexpr Color kAcceptingColor = Color::rgb(52, 155, 255);
+
 /// A dialog's text button, half as wide as its card.
 class AnswerButton : public Group {
 public:

@@ -1,0 +1,117 @@
+#include "screens/posts/overlay_deletedPosts.h"
+
+#include "core/analytics.h"
+#include "core/colors.h"
+#include "core/setup.h"
+#include "data/posts/post_facts.h"
+#include "engine/widgets/table_view.h"
+#include "screens/posts/post_pieces.h"
+
+namespace vl {
+namespace {
+
+constexpr double kHeaderHeight = 80;
+constexpr double kTileHeight = 50;
+constexpr double kSeparatorHeight = 5;
+constexpr double kTextShare = 0.2;
+constexpr double kWidestLineGap = 10;
+
+double rowHeight() {
+    return setup().is(Network::TikTok) ? 260 : 205;
+}
+
+std::vector<Phrase::Part> datesOf(const PostRecord& post) {
+    std::vector<Phrase::Part> parts;
+    for (const auto& [label, time] :
+         {std::pair("Uploaded on ", post.timestamp()), std::pair("Removed on ", post.last_modified())}) {
+        if (time) {
+            parts.push_back({label, setup().COLOR_SUBTEXT});
+            parts.push_back({dottedDate(*time) + "    ", setup().COLOR_ACCENT});
+        }
+    }
+    return parts;
+}
+
+/// Sets the children one below the other in the middle of that height, as far apart as there is room for.
+void spreadDown(Group& group, double height) {
+    double spare = height;
+    for (const Node* line : group.children())
+        spare -= line->bounds().height();
+    const double gap = std::clamp(spare / (group.childCount() + 1), 0.0, kWidestLineGap);
+    double y = std::max((spare - gap * (group.childCount() - 1)) / 2, 0.0);
+    for (Node* line : group.children()) {
+        line->moveBy(0, y - line->top());
+        y = line->bottom() + gap;
+    }
+}
+
+}  // namespace
+
+overlay_deletedPosts::overlay_deletedPosts(Options options)
+    : Overlay("overlay_deletedPosts", {.openMs = 500}), options_(std::move(options)) {
+    hideOnSwipe(backdrop());
+    listTop_ = addHeader();
+    update();
+}
+
+double overlay_deletedPosts::addHeader() {
+    const QRectF safe = safeBox();
+    auto& back = add<Group>();
+    auto& area = back.add<Rect>(0.3 * safe.width(), 50, kClear);
+    auto& chevron =
+        back.add<Image>(iconImage("Chevron.png"), 40).tinted(setup().COLOR_SUBTEXT).inside(area, anchor::left);
+    back.add<Text>("Back", regular(26).in(setup().COLOR_SUBTEXT)).rightOf(chevron, 5);
+    back.leftAt(safe.left() + kCardMargin / 2).atY(safe.top() + kHeaderHeight / 2);
+    back.onTap([this] { hide(); });
+
+    auto& subtitle = addText("Removed/Unavailable videos", titleFont(32).aligned(leading()),
+                             wrapped(safe.width() - 2 * kCardMargin))
+                         .topAt(safe.top() + kHeaderHeight + kCardMargin);
+    return add<Rect>(screenBox().width(), 1, highlightColor(setup().COLOR_SECONDARY))
+        .below(subtitle, kCardMargin)
+        .bottom();
+}
+
+void overlay_deletedPosts::update() {
+    list_.clean();
+    list_ = add<TableView>({.size = {screenBox().width(), screenBox().bottom() - listTop_},
+                            .rowCount = int(options_.deleted_posts.size()),
+                            .rowHeight = rowHeight(),
+                            .pressedColor = kClear,
+                            .onRowRender = [this](Group& row,
+                                                  int index) { fillRow(row, options_.deleted_posts[index]); }})
+                .topAt(listTop_);
+}
+
+void overlay_deletedPosts::fillRow(Group& row, const PostRecord& post) {
+    const double width = screenBox().width();
+    const double textWidth = width - 2 * kCardMargin;
+    auto& lines = row.add<Group>();
+    if (const auto link = post.link()) {
+        lines.add<QV_Text>(*link, regular(22).in(setup().COLOR_ACCENT), oneLine(textWidth))
+            .leftAt(kCardMargin)
+            .onTap([this, post] { open(post); });
+    }
+    lines
+        .add<QV_Text>(post.text().value_or(QString()), bold(24).aligned(Align::Left),
+                      fitted(textWidth, kTextShare * rowHeight()))
+        .leftAt(kCardMargin);
+    lines.add<Phrase>(datesOf(post), regular(18), textWidth).atX(kCardMargin);
+    lines.add<MetricTileGrid>(plainTiles(post), width, kTileHeight).atX(width / 2);
+    spreadDown(lines, rowHeight() - kSeparatorHeight);
+    row.add<Rect>(width, kSeparatorHeight, setup().COLOR_SECONDARY).leftAt(0).bottomAt(rowHeight());
+}
+
+void overlay_deletedPosts::open(const PostRecord& post) {
+    if (!postAddress(post))
+        return;
+    dataChanged_ = true;
+    logEvent("selectDeletedPost");
+    openPost(post);
+}
+
+void overlay_deletedPosts::hide() {
+    close([this] { call(options_.callBack, dataChanged_); });
+}
+
+}  // namespace vl
