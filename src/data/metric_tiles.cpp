@@ -109,7 +109,8 @@ std::vector<MetricTile> configureMetricsForPlatform(const Metrics& metrics, Netw
     if (network == Network::Twitter && metrics.comments() == 0)
         values.erase(kComments);
     std::vector<MetricTile> tiles;
-    forEachTile(std::move(values), [&](const QString&, MetricTile tile) { tiles.push_back(std::move(tile)); });
+    forEachTile(std::move(values),
+                [&](const QString&, MetricTile tile) { tiles.push_back(std::move(tile)); });
     return tiles;
 }
 

@@ -26,8 +26,8 @@ struct ChangingTile : MetricTile {
     double change = 0;
 };
 
-/// The same tiles for a post that is compared with its earlier self. A count that has a tile at 0 keeps it, so
-/// that its fall can be shown.
+/// The same tiles for a post that is compared with its earlier self. A count that has a tile at 0 keeps it,
+/// so that its fall can be shown.
 std::vector<ChangingTile> changingTiles(const Metrics& metrics, const std::optional<Metrics>& earlier,
                                         Network network);
 

@@ -5,7 +5,6 @@
 #include "platform/device.h"
 
 namespace vl {
-namespace {
 
 QByteArray agentText(Agent agent) {
     constexpr std::array kTexts{
@@ -17,8 +16,6 @@ QByteArray agentText(Agent agent) {
         "Mobile/13F69 Twitter for iPhone"};
     return kTexts.at(size_t(agent));
 }
-
-}  // namespace
 
 Task fetchPage(Owner& owner, const QString& url, Agent agent, const QString& source, Http::Completion done) {
     HttpRequest request{.url = url,

@@ -8,6 +8,9 @@ namespace vl {
 /// Which browser a request claims to come from. The services answer each in a layout of its own.
 enum class Agent { SearchAndWatch, ProfileAndFeed, TwitterApp };
 
+/// The value of the "User-Agent" header.
+QByteArray agentText(Agent agent);
+
 inline constexpr int kFirstUnreadableStatus = 300;
 inline constexpr int kNotFound = 404;
 

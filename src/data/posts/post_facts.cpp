@@ -65,7 +65,8 @@ std::vector<MetricBar> metricBarsOf(const PostRecord& post, Network network) {
     std::vector<MetricBar> bars;
     const auto addIf = [&](bool isShown, const QString& label, double value, double weight = 1) {
         if (isShown)
-            bars.push_back({label, value, std::max(normalize(value * weight, range.second, range.first), 0.0)});
+            bars.push_back(
+                {label, value, std::max(normalize(value * weight, range.second, range.first), 0.0)});
     };
     const bool isTwitter = network == Network::Twitter;
     addIf(network == Network::Soundcloud, "Plays", metrics.count(kPlays));

@@ -61,7 +61,8 @@ QString weekdayName(int day) {
 QString longHourText(int hour) {
     if (hour == kLastHour)
         return "around Midnight";
-    return "between " + clockHour(hour) + halfOfDay(hour) + " and " + clockHour(hour + 1) + halfOfDay(hour + 1);
+    return "between " + clockHour(hour) + halfOfDay(hour) + " and " + clockHour(hour + 1) +
+           halfOfDay(hour + 1);
 }
 
 QString shortHourText(int hour) {

@@ -36,7 +36,8 @@ QString pillText(const QString& tag) {
 }  // namespace
 
 card_hashtags::card_hashtags(Options options)
-    : ExpandingCard("card_hashtags", {options.width, options.height}, kStretch), options_(std::move(options)) {
+    : ExpandingCard("card_hashtags", {options.width, options.height}, kStretch),
+      options_(std::move(options)) {
     rebuild();
 }
 
@@ -60,15 +61,16 @@ void card_hashtags::createContent() {
 }
 
 void card_hashtags::addAppLink() {
-    auto& link =
-        add<Image>(appImage("download_hashtags.png"), 74, 43).inside(background(), anchor::topRight, kCardPadding);
+    auto& link = add<Image>(appImage("download_hashtags.png"), 74, 43)
+                     .inside(background(), anchor::topRight, kCardPadding);
     addText("Get our hashtag app", regular(18).in(setup().COLOR_SUBTEXT)).leftOf(link, 10);
     onPress(link, openHashtagApp);
 }
 
 void card_hashtags::onToggled(bool isExpanded) {
     if (!isExpanded)
-        return describe(QString("View (and copy) the top %1 hashtags used by this\naccount").arg(options_.tags.size()));
+        return describe(
+            QString("View (and copy) the top %1 hashtags used by this\naccount").arg(options_.tags.size()));
     logEvent("expandHashtags");
     describe("The top hashtags used by this account");
     addPills();
@@ -86,8 +88,10 @@ void card_hashtags::addPills() {
             next = {left, next.y() + kPillHeight + kPillGap};
         if (next.y() > kLowestRow * options_.height)
             return;
-        auto& pill =
-            details().add<RoundedRect>(width, kPillHeight, 25, setup().COLOR_PRIMARY).at(next).leftAt(next.x());
+        auto& pill = details()
+                         .add<RoundedRect>(width, kPillHeight, 25, setup().COLOR_PRIMARY)
+                         .at(next)
+                         .leftAt(next.x());
         pill.setStroke(highlightColor(setup().COLOR_SECONDARY), 1);
         details().add<QV_Text>(text, bold(18), oneLine(width - 20)).inside(pill);
         next.rx() += width + kPillGap;

@@ -72,8 +72,8 @@ void card_post_schedule::addAccuracyIcon(const ScheduleAnalysis& analysis) {
     accuracyIcon_.clean();
     auto& icon = add<Group>().at(kAccuracyShare * options_.width, kTitleY);
     icon.add<Image>(appImage(QString("accuracy_%1.png").arg(analysis.accuracy())), kAccuracySide);
-    icon.add<QV_Text>(scope_ == Scope::Personal ? fixedText(analysis.totalPosts, 0) : "≫", bold(17).in(kWhite),
-                      oneLine(0.6 * kAccuracySide));
+    icon.add<QV_Text>(scope_ == Scope::Personal ? fixedText(analysis.totalPosts, 0) : "≫",
+                      bold(17).in(kWhite), oneLine(0.6 * kAccuracySide));
     onPress(icon, [this] { present<overlay_postAccuracyPane>(*this, {}); });
     accuracyIcon_ = icon;
 }
@@ -96,10 +96,11 @@ void card_post_schedule::switchScope() {
 }
 
 void card_post_schedule::addDetails() {
-    auto& globe = details()
-                      .add<Image>(appImage(scope_ == Scope::Personal ? "earth.png" : "earth_off.png"), kGlobeSide)
-                      .leftAt(background().left() + kCardPadding)
-                      .atY(kTitleY);
+    auto& globe =
+        details()
+            .add<Image>(appImage(scope_ == Scope::Personal ? "earth.png" : "earth_off.png"), kGlobeSide)
+            .leftAt(background().left() + kCardPadding)
+            .atY(kTitleY);
     onPress(globe, [this] { switchScope(); });
 
     const ScheduleAnalysis shown = analysis();
@@ -118,7 +119,8 @@ void card_post_schedule::addDayRow(const ScheduleAnalysis& analysis, int day, do
                     .rightAt(background().right() - kBarEndInset);
 
     const double place = total > 0 ? normalize(hour, ScheduleTable::kHours - 1, 0) : 0.5;
-    auto& knob = row.add<Circle>(kKnobRadius, color).atX(bar.left() + kKnobRadius + place * (bar.width() - kKnobRadius));
+    auto& knob = row.add<Circle>(kKnobRadius, color)
+                     .atX(bar.left() + kKnobRadius + place * (bar.width() - kKnobRadius));
     const Color textColor = total > 0 ? setup().COLOR_TEXT : setup().COLOR_SUBTEXT;
     auto& label = row.add<Text>(total > 0 ? shortHourText(hour) : "no posts", regular(17).in(textColor))
                       .above(knob, 3)
@@ -127,8 +129,9 @@ void card_post_schedule::addDayRow(const ScheduleAnalysis& analysis, int day, do
 
     const double x = knob.x();
     knob.leftAt(bar.left());
-    row.animate(knob,
-                {.x = x, .time = kKnobMs, .easing = Ease::OutCirc, .onComplete = [&label] { label.setVisible(true); }});
+    row.animate(knob, {.x = x, .time = kKnobMs, .easing = Ease::OutCirc, .onComplete = [&label] {
+                           label.setVisible(true);
+                       }});
 }
 
 void card_post_schedule::addLegend(double top) {

@@ -59,7 +59,8 @@ private:
         const TextStyle style = regular(18).aligned(Align::Left);
         auto& holder = add<Group>();
         if (const auto address = post.image_url()) {
-            auto& pill = add<RoundedRect>(side, 32, 16, setup().COLOR_ACCENT).inside(box_, anchor::bottomRight);
+            auto& pill =
+                add<RoundedRect>(side, 32, 16, setup().COLOR_ACCENT).inside(box_, anchor::bottomRight);
             pill.toBack();
             addPostPicture(holder, {side - 30, side - 30},
                            {.address = *address,
@@ -115,16 +116,17 @@ void card_recent_posts::addChart() {
     auto& window = add<Container>(options_.width, kBoxHeight).topAt(kBoxTop);
     chartBox_ = &window.add<Group>();
     detailsBox_ = &window.add<Group>().atX(metrics().ScreenWidth);
-    auto& bars = chartBox_
-                     ->add<PostBars>({.posts = options_.user_posts,
-                                      .width = boxSize().width(),
-                                      .shortest = 0.3 * kBoxHeight,
-                                      .tallest = kBoxHeight,
-                                      .roundness = 0.5,
-                                      .color = setup().COLOR_ACCENT,
-                                      .selectedColor = setup().COLOR_ACCENT2,
-                                      .onSelect = [this](const PostRecord& post, int index) { select(post, index); }})
-                     .atY(kBoxHeight / 2);
+    auto& bars =
+        chartBox_
+            ->add<PostBars>({.posts = options_.user_posts,
+                             .width = boxSize().width(),
+                             .shortest = 0.3 * kBoxHeight,
+                             .tallest = kBoxHeight,
+                             .roundness = 0.5,
+                             .color = setup().COLOR_ACCENT,
+                             .selectedColor = setup().COLOR_ACCENT2,
+                             .onSelect = [this](const PostRecord& post, int index) { select(post, index); }})
+            .atY(kBoxHeight / 2);
     topLabel_ = &addText(pretty_comma(bars.highestEngagement()) + " points", regular(20).aligned(Align::Left),
                          fitted(boxSize().width() - kArrowWidth - 10, 50))
                      .leftAt(-boxSize().width() / 2)
@@ -161,7 +163,8 @@ void card_recent_posts::slideTo(Page page) {
         detailsBox_->add<PostDetails>(options_.user_posts.at(selected_), selected_, boxSize());
     }
     cancel(kSlideTag);
-    animate(*detailsBox_, {.x = toDetails ? 0 : metrics().ScreenWidth, .easing = Ease::OutBack, .tag = kSlideTag});
+    animate(*detailsBox_,
+            {.x = toDetails ? 0 : metrics().ScreenWidth, .easing = Ease::OutBack, .tag = kSlideTag});
     animate(*chartBox_, {.x = toDetails ? -1.2 * boxSize().width() : 0,
                          .easing = Ease::OutBack,
                          .tag = kSlideTag,

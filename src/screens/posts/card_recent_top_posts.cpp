@@ -35,9 +35,13 @@ struct Tab {
 
 /// In the order of the modes.
 constexpr Tab kTabs[] = {
-    {"RECENT", "Timetable.png", "showRecentPosts",
+    {"RECENT",
+     "Timetable.png",
+     "showRecentPosts",
      {"No Recent Posts", "Unknown Error. Try again later", "ToolTip.png", "showNoRecentPosts"}},
-    {"TOP POSTS", "Fire.png", "showTopPosts",
+    {"TOP POSTS",
+     "Fire.png",
+     "showTopPosts",
      {"No Posts Yet", "Tracked accounts will have top posts", "Fire.png", "showNoTopPosts"}},
 };
 
@@ -95,7 +99,8 @@ void card_recent_top_posts::addTab(Mode mode) {
     label.add<Text>(tab.title, titleFont(24).in(color)).rightOf(icon, 10);
     label.inside(area);
     if (isChosen)
-        page_->add<Rect>(area.width() - 2 * kCardPadding, kUnderlineHeight, color).inside(area, anchor::bottom);
+        page_->add<Rect>(area.width() - 2 * kCardPadding, kUnderlineHeight, color)
+            .inside(area, anchor::bottom);
     area.onTap([this, mode, event = tab.event] {
         enter(mode);
         logEvent(event);
@@ -105,24 +110,26 @@ void card_recent_top_posts::addTab(Mode mode) {
 void card_recent_top_posts::addEmptyState() {
     const auto& empty = kTabs[int(*mode_)].empty;
     logEvent(empty.event);
-    page_->add<IconTile>({.title = empty.title,
-                          .value = empty.text,
-                          .icon = empty.icon,
-                          .size = {options_.width - 4 * kCardPadding, 70},
-                          .ground = setup().COLOR_SECONDARY})
+    page_
+        ->add<IconTile>({.title = empty.title,
+                         .value = empty.text,
+                         .icon = empty.icon,
+                         .size = {options_.width - 4 * kCardPadding, 70},
+                         .ground = setup().COLOR_SECONDARY})
         .topAt(kTabHeight + 2 * kCardPadding);
 }
 
 void card_recent_top_posts::addChart(const std::vector<PostRecord>& posts) {
-    page_->add<PostBars>({.posts = posts,
-                          .width = options_.width - 2 * kCardPadding,
-                          .shortest = 0.15 * kChartHeight,
-                          .tallest = 0.7 * kChartHeight,
-                          .roundness = 0.1,
-                          .color = setup().COLOR_SUBTEXT,
-                          .selectedColor = setup().COLOR_ACCENT,
-                          .onSelect = [this](const PostRecord& post, int) { describe(post); },
-                          .onTap = [this](const PostRecord& post, const Node& bar) { openPanel(post, bar); }})
+    page_
+        ->add<PostBars>({.posts = posts,
+                         .width = options_.width - 2 * kCardPadding,
+                         .shortest = 0.15 * kChartHeight,
+                         .tallest = 0.7 * kChartHeight,
+                         .roundness = 0.1,
+                         .color = setup().COLOR_SUBTEXT,
+                         .selectedColor = setup().COLOR_ACCENT,
+                         .onSelect = [this](const PostRecord& post, int) { describe(post); },
+                         .onTap = [this](const PostRecord& post, const Node& bar) { openPanel(post, bar); }})
         .atY(kBaselineY);
 }
 

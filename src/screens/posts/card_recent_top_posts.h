@@ -22,7 +22,8 @@ public:
 
     explicit card_recent_top_posts(Options options);
 
-    /// The new lists show when the tab changes, which it does now if they make the card open on the other one.
+    /// The new lists show when the tab changes, which it does now if they make the card open on the other
+    /// one.
     void update(std::vector<PostRecord> userPosts, std::optional<std::vector<PostRecord>> topPosts);
 
     /// The open panel, which the owner may fade or clean.

@@ -18,7 +18,8 @@ ExpandingCard::ExpandingCard(const QString& className, QSizeF size, double stret
 void ExpandingCard::addFrame(const QString& title) {
     isExpanded_ = false;
     background_ = &addBackground(size_);
-    title_ = &addTitle(*background_, title).anchored(anchor::left).at(background_->left() + kCardPadding, kTitleY);
+    title_ =
+        &addTitle(*background_, title).anchored(anchor::left).at(background_->left() + kCardPadding, kTitleY);
     description_ = &addText({}, regular(22).aligned(leading()),
                             fitted(size_.width() - 2 * kCardPadding, kDescriptionHeight))
                         .anchored(anchor::top)
@@ -27,8 +28,9 @@ void ExpandingCard::addFrame(const QString& title) {
 }
 
 void ExpandingCard::addExpander() {
-    expander_ = &add<Expander>({.touchSize = {size_.width() / 5, 2 * kTitleY}, .onToggle = [this] { toggle(); }})
-                     .at(background_->right() - kExpanderInset, kTitleY);
+    expander_ =
+        &add<Expander>({.touchSize = {size_.width() / 5, 2 * kTitleY}, .onToggle = [this] { toggle(); }})
+             .at(background_->right() - kExpanderInset, kTitleY);
 }
 
 void ExpandingCard::rebuildCollapsed() {
@@ -46,7 +48,8 @@ void ExpandingCard::toggle() {
     details_->clear();
     onToggled(isExpanded_);
     resize(isExpanded_ ? expandedHeight() : 0);
-    animate(*background_, {.height = isExpanded_ ? expandedHeight() : size_.height(), .easing = Ease::OutBack});
+    animate(*background_,
+            {.height = isExpanded_ ? expandedHeight() : size_.height(), .easing = Ease::OutBack});
     details_->setAlpha(0);
     animate(*details_, {.alpha = 1, .time = kFadeMs, .delay = kFadeDelayMs});
 }

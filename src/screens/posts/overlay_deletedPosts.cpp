@@ -58,8 +58,9 @@ double overlay_deletedPosts::addHeader() {
     const QRectF safe = safeBox();
     auto& back = add<Group>();
     auto& area = back.add<Rect>(0.3 * safe.width(), 50, kClear);
-    auto& chevron =
-        back.add<Image>(iconImage("Chevron.png"), 40).tinted(setup().COLOR_SUBTEXT).inside(area, anchor::left);
+    auto& chevron = back.add<Image>(iconImage("Chevron.png"), 40)
+                        .tinted(setup().COLOR_SUBTEXT)
+                        .inside(area, anchor::left);
     back.add<Text>("Back", regular(26).in(setup().COLOR_SUBTEXT)).rightOf(chevron, 5);
     back.leftAt(safe.left() + kCardMargin / 2).atY(safe.top() + kHeaderHeight / 2);
     back.onTap([this] { hide(); });
@@ -74,13 +75,14 @@ double overlay_deletedPosts::addHeader() {
 
 void overlay_deletedPosts::update() {
     list_.clean();
-    list_ = add<TableView>({.size = {screenBox().width(), screenBox().bottom() - listTop_},
-                            .rowCount = int(options_.deleted_posts.size()),
-                            .rowHeight = rowHeight(),
-                            .pressedColor = kClear,
-                            .onRowRender = [this](Group& row,
-                                                  int index) { fillRow(row, options_.deleted_posts[index]); }})
-                .topAt(listTop_);
+    list_ =
+        add<TableView>(
+            {.size = {screenBox().width(), screenBox().bottom() - listTop_},
+             .rowCount = int(options_.deleted_posts.size()),
+             .rowHeight = rowHeight(),
+             .pressedColor = kClear,
+             .onRowRender = [this](Group& row, int index) { fillRow(row, options_.deleted_posts[index]); }})
+            .topAt(listTop_);
 }
 
 void overlay_deletedPosts::fillRow(Group& row, const PostRecord& post) {

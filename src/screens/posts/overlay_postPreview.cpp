@@ -25,11 +25,11 @@ overlay_postPreview::overlay_postPreview(Options options)
     const PostRecord post = options_.post;
     const auto address = post.image_url();
     const double height = address ? options_.height : options_.height / 2;
-    auto& summary =
-        add<PostSummary>({.post = post,
-                          .tiles = plainTiles(post),
-                          .width = options_.width,
-                          .tallestCaption = height * (address ? kCaptionShareWithPicture : kCaptionShareAlone)});
+    auto& summary = add<PostSummary>(
+        {.post = post,
+         .tiles = plainTiles(post),
+         .width = options_.width,
+         .tallestCaption = height * (address ? kCaptionShareWithPicture : kCaptionShareAlone)});
     summary.caption().onTap([post] { openPost(post); });
 
     // The panel grows rather than let a long caption and many figures run over the picture.
@@ -49,20 +49,27 @@ overlay_postPreview::overlay_postPreview(Options options)
 }
 
 void overlay_postPreview::addButtons(const Node& panel) {
-    add<QV_BackButton>(QV_BackButton::iconOptions(iconImage("Close.png"), setup().COLOR_TEXT, [this] { hide(); }))
+    add<QV_BackButton>(
+        QV_BackButton::iconOptions(iconImage("Close.png"), setup().COLOR_TEXT, [this] { hide(); }))
         .inside(panel, anchor::topRight)
         .shifted(-kCardPadding, 0);
     if (!options_.buttonLeft.isEmpty()) {
-        add<AnswerButton>(options_.buttonLeft, panel.width() / 2, kDecliningColor, [this] {
-            logEvent("toppostsOpenProfile");
-            hide(Choice::profile);
-        }).inside(panel, anchor::bottomLeft).shifted(0, -kCardPadding / 2);
+        add<AnswerButton>(options_.buttonLeft, panel.width() / 2, kDecliningColor,
+                          [this] {
+                              logEvent("toppostsOpenProfile");
+                              hide(Choice::profile);
+                          })
+            .inside(panel, anchor::bottomLeft)
+            .shifted(0, -kCardPadding / 2);
     }
     if (!options_.buttonRight.isEmpty()) {
-        add<AnswerButton>(options_.buttonRight, panel.width() / 2, kAcceptingColor, [this] {
-            logEvent("toppostsOpenLink");
-            openPost(options_.post);
-        }).inside(panel, anchor::bottomRight).shifted(0, -kCardPadding / 2);
+        add<AnswerButton>(options_.buttonRight, panel.width() / 2, kAcceptingColor,
+                          [this] {
+                              logEvent("toppostsOpenLink");
+                              openPost(options_.post);
+                          })
+            .inside(panel, anchor::bottomRight)
+            .shifted(0, -kCardPadding / 2);
     }
 }
 

@@ -26,11 +26,12 @@ constexpr double kShortestConnector = 20;
 PostPanel::PostPanel(const Options& options) : View("PostPanel") {
     const PostRecord post = options.post;
     const double side = metrics().ScreenWidth - 2 * kCardPadding;
-    auto& summary = add<PostSummary>({.post = post,
-                                      .tiles = changingTiles(post.metrics(), options.earlier, setup().network),
-                                      .width = side,
-                                      .tallestCaption = kCaptionShare * side})
-                        .bottomAt(-kBandPadding);
+    auto& summary =
+        add<PostSummary>({.post = post,
+                          .tiles = changingTiles(post.metrics(), options.earlier, setup().network),
+                          .width = side,
+                          .tallestCaption = kCaptionShare * side})
+            .bottomAt(-kBandPadding);
     const double bandHeight = summary.height() + 2 * kBandPadding;
     const double height = std::max(post.image_url() ? side : side / 2, kTopBand + bandHeight);
 
@@ -39,7 +40,8 @@ PostPanel::PostPanel(const Options& options) : View("PostPanel") {
     background.swallowTouches();
     background.toBack();
     if (post.image_url())
-        addPicture(options, background.bounds().adjusted(kPictureInset, kTopBand, -kPictureInset, -bandHeight));
+        addPicture(options,
+                   background.bounds().adjusted(kPictureInset, kTopBand, -kPictureInset, -bandHeight));
     else
         summary.topAt(background.top() + kTopBand);
 

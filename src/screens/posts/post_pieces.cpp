@@ -42,9 +42,10 @@ IconTile::IconTile(const Options& options) {
 
     const double left = circle.right() + kIconGap;
     const Fit room = oneLine(box.right() - left);
-    auto& title = add<QV_Text>(options.title, regular(kTileTitleShare * height).in(setup().COLOR_SUBTEXT), room)
-                      .leftAt(left)
-                      .bottomAt(-1);
+    auto& title =
+        add<QV_Text>(options.title, regular(kTileTitleShare * height).in(setup().COLOR_SUBTEXT), room)
+            .leftAt(left)
+            .bottomAt(-1);
     const Color valueColor = options.valueColor.value_or(setup().COLOR_TEXT);
     add<QV_Text>(options.value, bold(kTileValueShare * height).in(valueColor), room).leftAt(left).topAt(0);
     if (options.change != 0)
@@ -52,8 +53,10 @@ IconTile::IconTile(const Options& options) {
 }
 
 void IconTile::addChange(double change, const Node& title, const QRectF& box) {
-    auto& badge = addChangeBadge(*this, {.change = change, .form = ChangeForm::GroupedWhileSmall, .fontSize = kChangeSize})
-                      .rightOf(title, kIconGap / 2);
+    auto& badge =
+        addChangeBadge(*this,
+                       {.change = change, .form = ChangeForm::GroupedWhileSmall, .fontSize = kChangeSize})
+            .rightOf(title, kIconGap / 2);
     if (badge.right() > box.right() + kIconGap)
         badge.rightAt(box.right()).bottomAt(title.top() + 2);
 }
@@ -85,8 +88,8 @@ PostSummary::PostSummary(const Options& options) : View("PostSummary") {
                         fitted(textWidth, options.tallestCaption))
                     .topAt(0);
     if (const auto time = options.post.timestamp()) {
-        addText("Uploaded on " + dottedDate(*time), regular(20).in(setup().COLOR_SUBTEXT).aligned(Align::Left),
-                wrapped(textWidth))
+        addText("Uploaded on " + dottedDate(*time),
+                regular(20).in(setup().COLOR_SUBTEXT).aligned(Align::Left), wrapped(textWidth))
             .below(*caption_, kSummaryGap);
     }
     const double tilesTop = height() + 2 * kSummaryGap;

@@ -44,7 +44,8 @@ VideoPlayer::VideoPlayer(const QString& address) {
 
 void VideoPlayer::close() {
     if (!std::exchange(isClosing_, true))
-        animate(*video_, {.y = parkedY(), .scale = kParkedScale, .time = kMoveMs, .onComplete = [this] { clean(); }});
+        animate(*video_,
+                {.y = parkedY(), .scale = kParkedScale, .time = kMoveMs, .onComplete = [this] { clean(); }});
 }
 
 }  // namespace vl

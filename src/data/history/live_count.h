@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/records/stat_series.h"
+
+namespace vl {
+
+class Random;
+
+/// A count that is read now and then, and that drifts on between the readings at about the last known pace.
+class LiveCount {
+public:
+    static constexpr int kReadingSeconds = 5;
+    /// The oldest samples go when there are more.
+    static constexpr size_t kMostSamples = 1800;
+
+    LiveCount(double count, double time);
+
+    /// A reading that repeats the last one changes nothing.
+    void takeReading(double count, double time);
+
+    /// Adds the value that is due to the series, and lets the next one drift by that share of the estimate.
+    void advance(double share, double time, Random& random);
+
+    /// Newest first, and never empty.
+    const std::vector<StatPoint>& series() const { return series_; }
+
+    /// The change that is expected from one reading to the next.
+    double estimate() const { return estimate_; }
+
+private:
+    std::vector<StatPoint> series_;
+    StatPoint pending_;
+    StatPoint lastReading_;
+    double estimate_ = 0;
+    bool hasSeed_ = true;
+};
+
+}  // namespace vl
