@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/base/overlay.h"
+
+namespace vl {
+
+class CardStack;
+
+/// A page of the campaign screens. It has a bar with the back button, and a swipe on its ground closes it.
+class CampaignPage : public Overlay {
+protected:
+    static constexpr double kBarHeight = 100;
+
+    /// A page that is lower than the screen stands on its lower edge.
+    CampaignPage(const QString& className, Manner manner, std::optional<double> height = std::nullopt);
+
+    QRectF barBox() const { return {box_.topLeft(), QSizeF(box_.width(), kBarHeight)}; }
+
+    /// From the bar down to the bottom inset, within the margins.
+    QRectF bodyBox() const { return box_.adjusted(kCardMargin, kBarHeight, -kCardMargin, -kCardMargin); }
+
+    /// Writes a title into the bar, with a line beneath it.
+    Text& addBarTitle(const QString& title);
+
+    /// A list that fills the page below the bar.
+    CardStack& addList(double margin);
+
+    /// Like `addList`, for one that a sideways drag carries off with the page.
+    CardStack& addSwipableList(double margin);
+
+private:
+    QRectF box_;
+};
+
+/// A step on the way to an order: the terms, the choice of a video, the configuration.
+class OrderStep : public CampaignPage {
+public:
+    /// Hears whether an order was placed.
+    using OnClose = std::function<void(bool added)>;
+
+    /// An order was placed here or further on: reports it and goes at once, so that all steps close together.
+    void finish();
+
+protected:
+    /// The coins bar leaves `backRoom` free on its left.
+    OrderStep(const QString& className, OnClose onClose, double backRoom,
+              std::optional<double> height = std::nullopt);
+
+    /// For the step that this one opens.
+    OnClose finishWithNextStep();
+
+private:
+    OnClose onClose_;
+};
+
+}  // namespace vl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/records/campaign_record.h"
+#include "kit/base/view.h"
+
+namespace vl {
+
+/// A panel in the scheme's secondary colour, with a hairline that sets it off from the page in both schemes.
+Placed<RoundedRect>& addPanel(Group& parent, QSizeF size);
+
+/// The colour of hairlines and of empty tracks.
+Color hairlineColor();
+
+/// A green chart icon and a title, as one node.
+Placed<Group>& addChartHeading(Group& parent, const QString& title, double width);
+
+/// Fills a shape with a video's picture, cropped to it. Until then it shows what lies beneath.
+void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QString& fileName);
+
+/// A video's thumbnail, title and view count, from the left edge of `box`.
+void addVideoSummary(Group& parent, const QRectF& box, const PromotedVideo& video, const QString& viewsWord);
+
+enum class FlagShape { Square, Round };
+
+/// The picture for a region code from the backend; the world's flag for any code that has none.
+QString flagImage(const QString& country, FlagShape shape);
+
+/// The filled button of the campaign screens.
+class ActionButton : public View {
+public:
+    struct Options {
+        QString text;
+        QSizeF size;
+        /// By default the scheme's accent.
+        std::optional<Color> color;
+        Callback callBack;
+    };
+
+    explicit ActionButton(Options options);
+
+    /// A disabled button is grey, and does nothing.
+    void setEnabled(bool isEnabled);
+    bool isEnabled() const { return isEnabled_; }
+
+    /// Acts as a press does.
+    void trigger();
+
+private:
+    Options options_;
+    bool isEnabled_ = true;
+    Rect* face_ = nullptr;
+    Text* caption_ = nullptr;
+};
+
+}  // namespace vl

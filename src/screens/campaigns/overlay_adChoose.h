@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/records/campaign_record.h"
+#include "screens/campaigns/campaign_page.h"
+
+namespace vl {
+
+/// A channel's recent videos, of which the user chooses the one to promote.
+class overlay_adChoose : public OrderStep {
+public:
+    struct Options {
+        AccountRecord profile;
+        OnClose onClose;
+    };
+
+    explicit overlay_adChoose(Options options);
+
+private:
+    void fillRow(Group& row, const PromotedVideo& video);
+    void choose(const PromotedVideo& video);
+
+    AccountRecord profile_;
+};
+
+}  // namespace vl

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/records/account_record.h"
+#include "screens/campaigns/campaign_page.h"
+
+namespace vl {
+
+/// The campaign terms, which the user accepts once before choosing a video.
+class overlay_adInfo : public OrderStep {
+public:
+    struct Options {
+        AccountRecord profile;
+        OnClose onClose;
+    };
+
+    explicit overlay_adInfo(Options options);
+
+private:
+    Placed<Group>& addTerms();
+    void accept();
+
+    AccountRecord profile_;
+};
+
+/// Opens the way to an order for that channel: on the terms until they are accepted, then on its videos.
+Overlay& beginCampaign(Node& holder, const AccountRecord& profile, OrderStep::OnClose onClose);
+
+}  // namespace vl
