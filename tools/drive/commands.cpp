@@ -100,6 +100,7 @@ const std::map<QString, Command>& commands() {
         {"tap", tap},
         {"texts", texts},
         {"type", [](const Step& step) { step.driver.type(step.argument); }},
+        {"type-token", [](const Step& step) { step.driver.type(step.driver.sandbox().emailToken()); }},
         {"wait", [](const Step& step) { step.driver.wait(step.numbers(1)[0]); }},
         {"wheel", wheel},
     };

@@ -37,8 +37,7 @@ QString PromotedVideo::thumbnailName() const {
 }
 
 std::vector<PromotedVideo> promotableVideos(const AccountRecord& account) {
-    if (!account.hasUserPosts())
-        account.json().set("user_posts", account.json()["posts"]);
+    account.ensureUserPosts();
     return PromotedVideo::listFrom(account.json()["user_posts"]);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/base/loop.h"
 #include "kit/base/card_stack.h"
 #include "platform/device.h"
+#include "screens/campaigns/overlay_adCampaigns.h"
+#include "screens/campaigns/overlay_adExplain.h"
 #include "screens/main/account_strips.h"
 #include "screens/main/card_footer.h"
 #include "screens/main/home_panels.h"
@@ -31,12 +33,6 @@ std::optional<QStringList> storedBlogLinks() {
     for (const BlogPost& post : *posts)
         links += post.URL();
     return links;
-}
-
-/// False also while the campaigns have never been fetched.
-bool isKnownToHaveNoCampaigns() {
-    const Json lists = saveFile().campaigns();
-    return lists.isTable() && lists["current"].size() == 0 && lists["history"].size() == 0;
 }
 
 }  // namespace
@@ -120,7 +116,7 @@ void tab_home::addAdPanel() {
                                .body = "Active and past campaigns",
                                .button = "View",
                                .action = [this] { showAdCampaigns(); }};
-    if (isKnownToHaveNoCampaigns()) {
+    if (const auto campaigns = storedCampaigns(); campaigns && !campaigns->hasCampaigns()) {
         panel.title = "Growing your channel";
         panel.body = "What the experts say about " + setup().social_network +
                      " strategies. Tips, tricks, and advice for your channel";
@@ -132,10 +128,12 @@ void tab_home::addAdPanel() {
 
 void tab_home::showAdExplain() {
     logEvent("tab_home:showAdExplain");
+    present<overlay_adExplain>(*this, {});
 }
 
 void tab_home::showAdCampaigns() {
     logEvent("tab_home:showAdCampaigns");
+    present<overlay_adCampaigns>(*this, {.campaigns = storedCampaigns().value_or(CampaignLists())});
 }
 
 void tab_home::addCompareTeaser() {}
