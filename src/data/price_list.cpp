@@ -36,7 +36,8 @@ CampaignEstimate CampaignEstimate::forViews(double views) {
 
 OfferChoice::OfferChoice(std::vector<PriceListEntry> offers, const std::optional<QString>& mode)
     : offers_(std::move(offers)) {
-    std::erase_if(offers_, [](const PriceListEntry& offer) { return !offer.used() || offer.items().empty(); });
+    std::erase_if(offers_,
+                  [](const PriceListEntry& offer) { return !offer.used() || offer.items().empty(); });
     chosen_.resize(offers_.size());
     for (size_t offer = 0; offer < offers_.size(); ++offer) {
         if (!offers_[offer].priority())

@@ -29,7 +29,8 @@ QString PromotedVideo::watchLink() const {
 }
 
 QString PromotedVideo::thumbnailName() const {
-    const QString videoId = firstText(json_, "promotion_url", "link").section("watch?v=", 1).section('&', 0, 0);
+    const QString videoId =
+        firstText(json_, "promotion_url", "link").section("watch?v=", 1).section('&', 0, 0);
     if (!videoId.isEmpty())
         return videoId + ".png";
     const QByteArray address = image_url().value_or(QString()).toUtf8();

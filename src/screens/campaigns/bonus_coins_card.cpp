@@ -64,7 +64,8 @@ void bonusCoinsCard::addMessage(const Node& panel, const BonusProgress& progress
     if (!progress.celebrates)
         return;
     message.scaled(0.1).withAlpha(0);
-    animate(message, {.scale = 1, .alpha = 1, .time = kEntranceMs, .delay = kDelayMs, .easing = Ease::OutBack});
+    animate(message,
+            {.scale = 1, .alpha = 1, .time = kEntranceMs, .delay = kDelayMs, .easing = Ease::OutBack});
     add<LightSweep>({.size = panel.size(), .delay = kDelayMs});
 }
 

@@ -32,7 +32,8 @@ CampaignPage::CampaignPage(const QString& className, Manner manner, std::optiona
 Text& CampaignPage::addBarTitle(const QString& title) {
     const QRectF bar = barBox();
     add<Rect>(bar.width(), 1, hairlineColor()).inside(bar, anchor::bottom);
-    return addText(title, titleFont(32), oneLine(bar.width() - 2 * (kCardMargin + kBackButtonWidth))).inside(bar);
+    return addText(title, titleFont(32), oneLine(bar.width() - 2 * (kCardMargin + kBackButtonWidth)))
+        .inside(bar);
 }
 
 CardStack& CampaignPage::addList(double margin) {

@@ -60,7 +60,9 @@ void addVideoSummary(Group& parent, const QRectF& box, const PromotedVideo& vide
     auto& title = texts.add<QV_Text>(ellipsized(video.title(), kVideoTitleLength),
                                      bold(20).aligned(Align::Left), fitted(width, 46));
     if (const auto views = video.views()) {
-        texts.add<QV_Text>(numberText(*views) + ' ' + viewsWord, regular(17).in(setup().COLOR_SUBTEXT), oneLine(width))
+        texts
+            .add<QV_Text>(numberText(*views) + ' ' + viewsWord, regular(17).in(setup().COLOR_SUBTEXT),
+                          oneLine(width))
             .below(title, 5)
             .leftAt(title.left());
     }
@@ -72,7 +74,8 @@ QString flagImage(const QString& country, FlagShape shape) {
     const auto imageOf = [shape](const QString& code) {
         return appImage((shape == FlagShape::Round ? "flag_round_" : "flag_") + code + ".png");
     };
-    return imageOf(country.contains(plainCode) && Picture::resourceExists(imageOf(country)) ? country : "world");
+    return imageOf(country.contains(plainCode) && Picture::resourceExists(imageOf(country)) ? country
+                                                                                            : "world");
 }
 
 ActionButton::ActionButton(Options options) : View("ActionButton"), options_(std::move(options)) {

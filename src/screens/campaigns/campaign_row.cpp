@@ -54,7 +54,9 @@ CampaignRow::CampaignRow(const Options& options) : View("CampaignRow") {
     addText(shownTitle(campaign), bold(22).aligned(Align::Left), fitted(box.width(), kTitleHeight))
         .at(box.center().x(), box.top() + kTitleHeight / 2 - 2);
     const Node& bar = addBar(box, campaign, status.share);
-    addText(status.line, bold(17).in(setup().COLOR_SUBTEXT), oneLine(bar.width())).above(bar, 8).leftAt(box.left());
+    addText(status.line, bold(17).in(setup().COLOR_SUBTEXT), oneLine(bar.width()))
+        .above(bar, 8)
+        .leftAt(box.left());
     onPress(*this, options.callBack, Feedback::Dim);
 }
 
@@ -72,7 +74,8 @@ Node& CampaignRow::addBar(const QRectF& box, const CampaignRecord& campaign, dou
                      .tinted(setup().COLOR_SUBTEXT)
                      .atY(y)
                      .rightAt(box.right());
-    addText(pretty_number(round_decimal(campaign.amount(), 1)), bold(22), oneLine(kAmountWidth)).leftOf(icon, 8);
+    addText(pretty_number(round_decimal(campaign.amount(), 1)), bold(22), oneLine(kAmountWidth))
+        .leftOf(icon, 8);
 
     const double width = icon.left() - kAmountWidth - kCardPadding - box.left();
     auto& bar = add<RoundedRect>(width, kBarHeight, kBarHeight, setup().COLOR_RED).atY(y).leftAt(box.left());

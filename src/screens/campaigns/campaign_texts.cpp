@@ -82,7 +82,8 @@ QString bonusMessage(int step) {
         return QString("Watch %1 more ads to get a ").arg(missing) + bonus;
     if (missing == 1)
         return isFirstHalf ? "One more to get the bonus" : "Only one more to get the big bonus";
-    return (isFirstHalf ? "You earned a " : rng().pick(kExclamations) + QString(" You earned the ")) + bonus + '!';
+    return (isFirstHalf ? "You earned a " : rng().pick(kExclamations) + QString(" You earned the ")) + bonus +
+           '!';
 }
 
 }  // namespace

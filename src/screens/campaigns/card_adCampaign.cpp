@@ -55,7 +55,8 @@ void card_adCampaign::addHeader(const QRectF& box) {
     addChartHeading(*this, "AD GROWTH CAMPAIGN", width - kAddIconSide - kSpinnerSide - 2 * kCardPadding)
         .inside(box, anchor::left, kCardPadding);
 
-    auto looks = QV_BackButton::iconOptions(appImage("add_icon.png"), setup().COLOR_GREEN, options_.addCustomAlert);
+    auto looks =
+        QV_BackButton::iconOptions(appImage("add_icon.png"), setup().COLOR_GREEN, options_.addCustomAlert);
     looks.width = width;
     looks.iconSizeSquare = kAddIconSide;
     auto& button = add<QV_BackButton>(std::move(looks)).inside(box);

@@ -20,7 +20,9 @@ void startAds() {
 }  // namespace
 
 card_allcoins::card_allcoins(Options options)
-    : View("card_allcoins"), options_(std::move(options)), invitationCoins_(CoinRewards::stored().invitation) {
+    : View("card_allcoins"),
+      options_(std::move(options)),
+      invitationCoins_(CoinRewards::stored().invitation) {
     // The service starts anew once it is known whether the user allows tracking.
     iosATT(QVG().app, startAds);
     if (!QVG().Ads)
@@ -35,7 +37,8 @@ card_allcoins::card_allcoins(Options options)
 void card_allcoins::addInvitation(const Node& strip) {
     const Color green = setup().COLOR_GREEN;
     auto& button = add<Group>();
-    button.add<RoundedRect>(kButtonSize, kCardRadius, green.withAlpha(0.08)).setStroke(green.withAlpha(0.5), 1.5);
+    button.add<RoundedRect>(kButtonSize, kCardRadius, green.withAlpha(0.08))
+        .setStroke(green.withAlpha(0.5), 1.5);
     auto& title = button.add<Group>();
     auto& free = title.add<QV_Text>("FREE", bold(24).in(green));
     title.add<QV_Text>("COINS", bold(24)).rightOf(free, 8);
@@ -48,8 +51,9 @@ void card_allcoins::showFreeCoinChoices() {
     dropExpiredAddress();
     CoinRewards rewards = CoinRewards::stored();
     rewards.invitation = invitationCoins_;
-    present<FreeCoinsSheet>(
-        *this, {.rewards = rewards, .onEmailVerified = [this] { call(options_.callBack, QString("email")); }});
+    present<FreeCoinsSheet>(*this, {.rewards = rewards, .onEmailVerified = [this] {
+                                        call(options_.callBack, QString("email"));
+                                    }});
 }
 
 }  // namespace vl

@@ -47,8 +47,9 @@ card_animateAdStats::card_animateAdStats(Options options) : View("card_animateAd
     frame_ = &add<RoundedRect>(box.width(), box.height() - kTabHeight, kRadius, looks.color)
                   .anchored(anchor::bottom)
                   .atY(box.bottom());
-    title_ = &addText(translate(looks.titleKey).toUpper(), bold(24).in(kWhite), oneLine(body.width() - kRadius))
-                  .atY(body.top() + kTabHeight / 2);
+    title_ =
+        &addText(translate(looks.titleKey).toUpper(), bold(24).in(kWhite), oneLine(body.width() - kRadius))
+             .atY(body.top() + kTabHeight / 2);
     add<RoundedRect>(body.size(), kRadius - kBorder, options_.complete ? kWhite : setup().COLOR_SECONDARY)
         .inside(body);
 
@@ -79,7 +80,8 @@ void card_animateAdStats::addFigure(const QRectF& body, const QString& icon, Col
                                                    .speed = kRollMs,
                                                    .callBack =
                                                        [this](const Touch& touch) {
-                                                           if (const ScrollHost list(*this); list && !touch.isOver())
+                                                           if (const ScrollHost list(*this);
+                                                               list && !touch.isOver())
                                                                list.take(touch);
                                                        }})
                    .rightOf(picture);
@@ -99,7 +101,8 @@ void card_animateAdStats::addSpinner(QPointF centre) {
     // Each bar lights in its turn and fades until its next.
     animate({.time = kSpinnerRoundMs, .iterations = kForever, .onStep = [this](double round) {
                  for (int index = 0; index < kSpinnerBars; ++index)
-                     spinner_->child(index).setAlpha(1 - std::fmod(round + 1 - double(index) / kSpinnerBars, 1));
+                     spinner_->child(index).setAlpha(1 -
+                                                     std::fmod(round + 1 - double(index) / kSpinnerBars, 1));
              }});
 }
 
@@ -110,8 +113,11 @@ void card_animateAdStats::animate() {
     after(2 * kStepMs, [this] {
         digits_->change(options_.number);
         spinner_->setVisible(true);
-        animate(*frame_, {.height = options_.height, .time = kStepMs, .delay = kTabDelayMs, .easing = Ease::InCirc});
-        animate(*title_, {.y = title_->y() - kTabHeight, .time = kStepMs, .delay = kTabDelayMs, .easing = Ease::InCirc});
+        animate(*frame_,
+                {.height = options_.height, .time = kStepMs, .delay = kTabDelayMs, .easing = Ease::InCirc});
+        animate(
+            *title_,
+            {.y = title_->y() - kTabHeight, .time = kStepMs, .delay = kTabDelayMs, .easing = Ease::InCirc});
     });
 }
 

@@ -31,7 +31,8 @@ FreeCoinRow::FreeCoinRow(const Options& options) : View("FreeCoinRow"), size_(op
                      .anchored(anchor::left)
                      .at(left, kLineOffset);
     setSubtitle(options.subtitle);
-    onPress(*offer_, [this] { call(onChoose); }, Feedback::Dim);
+    onPress(
+        *offer_, [this] { call(onChoose); }, Feedback::Dim);
 }
 
 void FreeCoinRow::setSubtitle(const QString& subtitle) {

@@ -88,13 +88,15 @@ void FreeCoinsSheet::showCounter(double coins) {
 
 void FreeCoinsSheet::showBonus() {
     bonus_.clean();
-    bonus_ = add<bonusCoinsCard>(panel_->width()).atY(panel_->bottom() + kCardMargin + bonusCoinsCard::kHeight / 2);
+    bonus_ = add<bonusCoinsCard>(panel_->width())
+                 .atY(panel_->bottom() + kCardMargin + bonusCoinsCard::kHeight / 2);
 }
 
 FreeCoinRow& FreeCoinsSheet::addRow(const QString& title, const QString& subtitle, const QString& icon,
                                     void (FreeCoinsSheet::*action)(FreeCoinRow&)) {
-    FreeCoinRow& row = add<FreeCoinRow>({.width = panel_->width(), .title = title, .subtitle = subtitle, .icon = icon})
-                           .atY(panel_->top() + kHeaderHeight + (rowCount_++ + 0.5) * FreeCoinRow::kHeight + 5);
+    FreeCoinRow& row =
+        add<FreeCoinRow>({.width = panel_->width(), .title = title, .subtitle = subtitle, .icon = icon})
+            .atY(panel_->top() + kHeaderHeight + (rowCount_++ + 0.5) * FreeCoinRow::kHeight + 5);
     row.onChoose = [this, action, &row] { (this->*action)(row); };
     row.onCollect = [this] { collectCoins(); };
     return row;
@@ -114,13 +116,13 @@ void FreeCoinsSheet::inviteFriends(FreeCoinRow& row) {
 
 void FreeCoinsSheet::openEmailPage(FreeCoinRow& row) {
     present<overlay_addEmail>(row, {.onClose = [this, &row](bool isVerified) {
-        row.setTitle(isVerified ? "UPDATE EMAIL" : emailRowTitle());
-        if (!isVerified)
-            return;
-        row.setSubtitle({});
-        row.canCollect();
-        call(options_.onEmailVerified);
-    }});
+                                  row.setTitle(isVerified ? "UPDATE EMAIL" : emailRowTitle());
+                                  if (!isVerified)
+                                      return;
+                                  row.setSubtitle({});
+                                  row.canCollect();
+                                  call(options_.onEmailVerified);
+                              }});
 }
 
 void FreeCoinsSheet::collectCoins() {

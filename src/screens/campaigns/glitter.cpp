@@ -41,8 +41,10 @@ LightSweep::LightSweep(Options options) : Container(options.size), options_(opti
 void LightSweep::sweep() {
     const double reach = kSweepReach * width();
     const double length = 2 * (height() + options_.thickness);
-    auto& streak =
-        add<Image>(appImage("paper_tear.png"), length, options_.thickness).rotated(-45).withAlpha(0.5).atX(-reach);
+    auto& streak = add<Image>(appImage("paper_tear.png"), length, options_.thickness)
+                       .rotated(-45)
+                       .withAlpha(0.5)
+                       .atX(-reach);
     streak.setBlend(Blend::Add);
     animate(streak, {.x = reach, .time = options_.time, .delay = options_.delay, .onComplete = [this] {
                          clear();
@@ -84,7 +86,8 @@ void Twinkle::flash(Node& glint, double smallestScale, double delay, Callback on
 }
 
 Fireworks::Fireworks(QSizeF area) {
-    every(kBurstEveryMs, [this, area] { addBurst(area); }, kBurstCount);
+    every(
+        kBurstEveryMs, [this, area] { addBurst(area); }, kBurstCount);
 }
 
 void Fireworks::addBurst(QSizeF area) {
@@ -94,9 +97,10 @@ void Fireworks::addBurst(QSizeF area) {
     for (int index = 0; index < kStreakCount; ++index) {
         const double degrees = index * 360.0 / kStreakCount;
         const QPointF end = QLineF::fromPolar(radius, -degrees).p2();
-        auto& streak = burst.add<RoundedRect>(radius / 2, 7, 3.5, index % 2 == 0 ? colors.first : colors.second)
-                           .rotated(degrees)
-                           .at(end / 4);
+        auto& streak =
+            burst.add<RoundedRect>(radius / 2, 7, 3.5, index % 2 == 0 ? colors.first : colors.second)
+                .rotated(degrees)
+                .at(end / 4);
         burst.animate(streak, {.x = end.x(), .y = end.y(), .time = kBurstMs, .easing = Ease::OutCubic});
         burst.animate(streak, {.scale = 0.01, .time = kBurstMs, .easing = Ease::InQuad});
     }

@@ -27,14 +27,14 @@ bool openComposer() {
 
 void claimGift(const Callback& onGranted) {
     QVG().API->freebie(QVG().app, Freebie::Sharing, {.onFinish = [onGranted](const ApiReply& reply) {
-        if (!reply.wasGranted())
-            return;
-        alert({.title = "Thank you!",
-               .body = "We appreciate you! Thank you for sharing.",
-               .buttons = {{.title = "Close", .isDefault = true}}});
-        saveFile().setFreebieUsed(true);
-        call(onGranted);
-    }});
+                           if (!reply.wasGranted())
+                               return;
+                           alert({.title = "Thank you!",
+                                  .body = "We appreciate you! Thank you for sharing.",
+                                  .buttons = {{.title = "Close", .isDefault = true}}});
+                           saveFile().setFreebieUsed(true);
+                           call(onGranted);
+                       }});
 }
 
 void sendSMS(const Callback& onGranted) {
@@ -46,7 +46,8 @@ void sendSMS(const Callback& onGranted) {
 
 void offerInvitation(double coins, Callback onGranted) {
     alert({.title = "Invite friends",
-           .body = "Do you want to invite 3 friends to use Quorvane Ad Manager for " + numberText(coins) + " coins?",
+           .body = "Do you want to invite 3 friends to use Quorvane Ad Manager for " + numberText(coins) +
+                   " coins?",
            .buttons = {{.title = "YES, I DO", .isDefault = true}, {.title = "No thanks"}},
            .callBack = [onGranted](int button) {
                if (button == 1)

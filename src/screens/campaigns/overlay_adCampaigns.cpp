@@ -11,7 +11,8 @@
 namespace vl {
 
 overlay_adCampaigns::overlay_adCampaigns(Options options)
-    : CampaignPage("overlay_adCampaigns", {.onClose = std::move(options.onClose)}), campaigns_(options.campaigns) {
+    : CampaignPage("overlay_adCampaigns", {.onClose = std::move(options.onClose)}),
+      campaigns_(options.campaigns) {
     title_ = &addBarTitle({});
     drawPage();
     updatecampaigns();
@@ -19,12 +20,12 @@ overlay_adCampaigns::overlay_adCampaigns(Options options)
 
 void overlay_adCampaigns::updatecampaigns() {
     QVG().API->get_campaigns(*this, {.activity_indicator = false, .onFinish = [this](const ApiReply& reply) {
-        if (!reply.hasData())
-            return;
-        saveFile().setCampaigns(reply.data());
-        campaigns_ = CampaignLists(reply.data());
-        drawPage();
-    }});
+                                         if (!reply.hasData())
+                                             return;
+                                         saveFile().setCampaigns(reply.data());
+                                         campaigns_ = CampaignLists(reply.data());
+                                         drawPage();
+                                     }});
 }
 
 void overlay_adCampaigns::drawPage() {
@@ -55,9 +56,9 @@ void overlay_adCampaigns::drawPage() {
 
 void overlay_adCampaigns::openResults(const CampaignRecord& campaign) {
     present<overlay_adResults>(*this, {.post = campaign, .onClose = [this](bool added) {
-        if (added)
-            updatecampaigns();
-    }});
+                                           if (added)
+                                               updatecampaigns();
+                                       }});
 }
 
 }  // namespace vl

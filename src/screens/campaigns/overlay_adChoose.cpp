@@ -32,17 +32,18 @@ overlay_adChoose::overlay_adChoose(Options options)
 
 void overlay_adChoose::fillRow(Group& row, const PromotedVideo& video) {
     auto& panel = addPanel(row, {bodyBox().width(), kRowHeight});
-    auto& button =
-        row.add<ActionButton>(
-               {.text = translate("choose"), .size = kButtonSize, .callBack = [this, video] { choose(video); }})
-            .inside(panel, anchor::right, kCardPadding);
+    auto& button = row.add<ActionButton>({.text = translate("choose"),
+                                          .size = kButtonSize,
+                                          .callBack = [this, video] { choose(video); }})
+                       .inside(panel, anchor::right, kCardPadding);
     QRectF room = panel.bounds().adjusted(kRowPadding, 0, 0, 0);
     room.setRight(button.left() - kRowPadding);
     addVideoSummary(row, room, video, translate("views"));
 }
 
 void overlay_adChoose::choose(const PromotedVideo& video) {
-    present<overlay_adConfigure>(*this, {.thispost = video, .profile = profile_, .onClose = finishWithNextStep()});
+    present<overlay_adConfigure>(*this,
+                                 {.thispost = video, .profile = profile_, .onClose = finishWithNextStep()});
 }
 
 }  // namespace vl

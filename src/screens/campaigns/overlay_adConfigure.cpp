@@ -95,7 +95,8 @@ overlay_adConfigure::overlay_adConfigure(Options options)
     // What the screen has to spare goes to the estimates and the gaps.
     const double spare = body.height() - kHeadingHeight - kVideoHeight - kTabsHeight - kCaptionsHeight -
                          kLowestEstimates - TierSlider::kHeight - kOrderButtonHeight;
-    const double estimatesHeight = std::clamp(kLowestEstimates + spare / 3, kLowestEstimates, kHighestEstimates);
+    const double estimatesHeight =
+        std::clamp(kLowestEstimates + spare / 3, kLowestEstimates, kHighestEstimates);
     const double gap = std::min((spare + kLowestEstimates - estimatesHeight) / 7, kWidestGap);
     Bands bands(body.adjusted(0, gap / 3, 0, 0), gap);
 
@@ -128,14 +129,18 @@ void overlay_adConfigure::addRegionButton(const QRectF& box) {
                                          highlightColor(setup().COLOR_SECONDARY));
     flag_ = &button.add<Image>(flagImage({}, FlagShape::Square), 32).inside(pill, anchor::left, 14);
     flag_->setCornerRadius(6);
-    button.add<Image>(kitImage("button_greater.png"), 20).tinted(setup().COLOR_TEXT).rotated(90).rightOf(*flag_, 6);
+    button.add<Image>(kitImage("button_greater.png"), 20)
+        .tinted(setup().COLOR_TEXT)
+        .rotated(90)
+        .rightOf(*flag_, 6);
     button.inside(box, anchor::left).onTap([this] { openRegions(); });
     regionButton_ = &button;
 }
 
 void overlay_adConfigure::addTabs(const QRectF& box) {
     auto& strip =
-        add<ScrollView>({.size = box.size(), .axis = Axis::Horizontal, .padding = {0, 0, kCardMargin, 0}}).inside(box);
+        add<ScrollView>({.size = box.size(), .axis = Axis::Horizontal, .padding = {0, 0, kCardMargin, 0}})
+            .inside(box);
     double left = 0;
     for (const PriceListEntry& offer : offers_.tabs()) {
         const int tab = int(tabs_.size());
@@ -177,7 +182,8 @@ Text& overlay_adConfigure::addEstimate(const QRectF& box, const QString& icon, c
     auto& picture = title.add<Image>(iconImage(icon), 28).tinted(setup().COLOR_SUBTEXT);
     title.add<QV_Text>(translate(titleKey), regular(22), oneLine(width - 38)).rightOf(picture, 10);
     title.inside(box).shifted(0, -lineOffset);
-    return addText({}, bold(30).in(setup().COLOR_GREEN), oneLine(width)).at(box.center() + QPointF(0, lineOffset));
+    return addText({}, bold(30).in(setup().COLOR_GREEN), oneLine(width))
+        .at(box.center() + QPointF(0, lineOffset));
 }
 
 void overlay_adConfigure::selectTab(int tab) {
@@ -203,11 +209,12 @@ void overlay_adConfigure::describeOffer(const PriceListEntry& offer) {
 void overlay_adConfigure::openRegions() {
     if (!offers_.current())
         return;
-    regionChooser_ = stage().add<card_geochooser>({.items = offers_.regions(),
-                                                   .target = regionButton_->contentBounds().center(),
-                                                   .width = 0.85 * screenBox().width(),
-                                                   .height = 200,
-                                                   .callBack = [this](const QString& code) { pickRegion(code); }});
+    regionChooser_ =
+        stage().add<card_geochooser>({.items = offers_.regions(),
+                                      .target = regionButton_->contentBounds().center(),
+                                      .width = 0.85 * screenBox().width(),
+                                      .height = 200,
+                                      .callBack = [this](const QString& code) { pickRegion(code); }});
     keep(*regionChooser_);
     pulse(*regionButton_);
 }
@@ -239,7 +246,8 @@ void overlay_adConfigure::checkVideo() {
         if (answer.video->restricted())
             warn("This video is age restricted so it can't be promoted.", guarded([this](int) { hide(); }));
         else if (const auto seconds = answer.video->duration(); seconds && *seconds < kShortestCountedSeconds)
-            warn("This video is less than 10 seconds so Google Ads will not increment the public view count.");
+            warn(
+                "This video is less than 10 seconds so Google Ads will not increment the public view count.");
     });
 }
 
@@ -256,18 +264,20 @@ void overlay_adConfigure::tryOrder() {
         return;
     }
 
-    const CampaignOrder order{.mode = offer->mode(),
-                              .amount = tier.amount,
-                              .coins = tier.coins,
-                              .username = profile_.username().isEmpty() ? video_.scrape_id() : profile_.username(),
-                              .promotion_url = video_.watchLink()};
+    const CampaignOrder order{
+        .mode = offer->mode(),
+        .amount = tier.amount,
+        .coins = tier.coins,
+        .username = profile_.username().isEmpty() ? video_.scrape_id() : profile_.username(),
+        .promotion_url = video_.watchLink()};
     const auto rejected = lastRejectedCampaign();
     if (!rejected)
         return sendOrder(order);
     alert({.title = "Ad Policy Agreement",
-           .body = "Your last video was rejected due to " + getGoogleRejection(rejected->statusText()).reason +
-                   ", please double check that this video doesn't violate Google's Ad Policy (radio/broadcast TV "
-                   "friendly)",
+           .body =
+               "Your last video was rejected due to " + getGoogleRejection(rejected->statusText()).reason +
+               ", please double check that this video doesn't violate Google's Ad Policy (radio/broadcast TV "
+               "friendly)",
            .buttons = {{.title = translate("confirm"), .isDefault = true}, {.title = translate("cancel")}},
            .callBack = guarded([this, order](int button) {
                if (button == 1)
@@ -285,8 +295,9 @@ void overlay_adConfigure::sendOrder(const CampaignOrder& order) {
     });
     // The coins are spent whatever becomes of this page, so the answer belongs to the application.
     QVG().API->edit_campaign(QVG().app, order,
-                             {.onFinish = [onAnswer, profile = profile_](
-                                              const ApiReply& reply) { onAnswer(concludeOrder(reply, profile)); }});
+                             {.onFinish = [onAnswer, profile = profile_](const ApiReply& reply) {
+                                 onAnswer(concludeOrder(reply, profile));
+                             }});
 }
 
 }  // namespace vl

@@ -10,7 +10,8 @@ namespace vl {
 class card_collectionItem;
 class TierSlider;
 
-/// The last step to an order: the offer, its region and its size, what it may bring, and the button that pays.
+/// The last step to an order: the offer, its region and its size, what it may bring, and the button that
+/// pays.
 class overlay_adConfigure : public OrderStep {
 public:
     struct Options {

@@ -27,7 +27,8 @@ constexpr Solution kSolutions[] = {
      "Your video plays before and during other videos, and can reach millions of new fans.\n\n"
      "YouTube does not always allow these ads for videos with explicit content."},
     {"Partner Network Ads",
-     "Our network of industry partners helps your video into YouTube's suggested-video feeds, which brings real, "
+     "Our network of industry partners helps your video into YouTube's suggested-video feeds, which brings "
+     "real, "
      "organic views and interactions. Lightly explicit content can be promoted this way, too.",
      "handShake.png",
      {181, 110}},
@@ -45,15 +46,19 @@ constexpr double kPanelPadding = 12;
 /// Draws a panel upwards from `foot`, so that panels of different heights line up below.
 void addSolution(Group& row, const Solution& solution, QPointF foot, double width) {
     const double room = width - 2 * kPanelPadding;
-    auto& text = row.add<QV_Text>(solution.text, regular(17).in(setup().Opposite_COLOR_SUBTEXT), wrapped(room))
-                     .atX(foot.x())
-                     .bottomAt(foot.y() - kCardMargin);
-    auto& title = row.add<QV_Text>(solution.title, titleFont(22).in(setup().Opposite_COLOR_TEXT), wrapped(room))
-                      .above(text, kPanelPadding);
+    auto& text =
+        row.add<QV_Text>(solution.text, regular(17).in(setup().Opposite_COLOR_SUBTEXT), wrapped(room))
+            .atX(foot.x())
+            .bottomAt(foot.y() - kCardMargin);
+    auto& title =
+        row.add<QV_Text>(solution.title, titleFont(22).in(setup().Opposite_COLOR_TEXT), wrapped(room))
+            .above(text, kPanelPadding);
     double top = title.top() - kCardMargin;
     if (solution.image) {
-        auto& image = row.add<Image>(appImage(solution.image), solution.imageSize).above(title, kPanelPadding);
-        top = solution.overhang > 0 ? image.top() + solution.overhang * image.height() : image.top() - kPanelPadding;
+        auto& image =
+            row.add<Image>(appImage(solution.image), solution.imageSize).above(title, kPanelPadding);
+        top = solution.overhang > 0 ? image.top() + solution.overhang * image.height()
+                                    : image.top() - kPanelPadding;
     }
     row.add<RoundedRect>(width, foot.y() - top, kCardRadius, setup().Opposite_COLOR_SECONDARY)
         .anchored(anchor::bottom)
@@ -67,14 +72,18 @@ overlay_adExplain::overlay_adExplain(Options options)
     : CampaignPage("overlay_adExplain", {.onClose = std::move(options.onClose)}) {
     addBarTitle("Why Quorvane for YouTube?");
     list_ = &addSwipableList(kGap);
-    addParagraph("Quorvane is the all-in-one YouTube growth platform that is changing how YouTubers grow their channels.");
+    addParagraph(
+        "Quorvane is the all-in-one YouTube growth platform that is changing how YouTubers grow their "
+        "channels.");
     addAudience();
     addPayouts();
     addCompetition();
     addTrend();
     addSolutions();
     list_->pushSpacer(0);
-    addParagraph("Get started now.\n\nUse the search to track one of your channels, and let us help you grow it.", bold(24));
+    addParagraph(
+        "Get started now.\n\nUse the search to track one of your channels, and let us help you grow it.",
+        bold(24));
     list_->push<ActionButton>(
         {.text = "Close", .size = {0.75 * screenBox().width(), 66}, .callBack = [this] { hide(); }});
     list_->pushSpacer(0);
@@ -98,8 +107,9 @@ void overlay_adExplain::addFigure(const std::function<void(Group&)>& draw) {
 
 void overlay_adExplain::addAudience() {
     addHeading("The worlds most visited site");
-    addParagraph("90% of all internet users in the USA visit YouTube, and yet they are only 16% of its visitors. "
-                 "Every day, people watch over one billion hours of video there.");
+    addParagraph(
+        "90% of all internet users in the USA visit YouTube, and yet they are only 16% of its visitors. "
+        "Every day, people watch over one billion hours of video there.");
     addFigure([](Group& figure) {
         const double side = screenBox().width() / 2;
         figure.add<Image>(appImage("progressWheel90.png"), side);
@@ -109,9 +119,10 @@ void overlay_adExplain::addAudience() {
 
 void overlay_adExplain::addPayouts() {
     addHeading("$30 Billion in payouts:");
-    addParagraph("As a leading business magazine reports on its website, YouTube has paid over $30 billion to the "
-                 "members of its partner program in the last 3 years, and passes 55% of its ad revenue on to "
-                 "creators. With revenue for 2021 estimated at $28B, that makes $15.4B for partners this year.");
+    addParagraph(
+        "As a leading business magazine reports on its website, YouTube has paid over $30 billion to the "
+        "members of its partner program in the last 3 years, and passes 55% of its ad revenue on to "
+        "creators. With revenue for 2021 estimated at $28B, that makes $15.4B for partners this year.");
     addFigure([width = bodyBox().width() - 2 * kTextMargin](Group& figure) {
         auto& chart = figure.add<Image>(appImage("annualRevenue.png"), width, kRevenueChartRatio * width);
         const double column = width / std::size(kRevenues);
@@ -130,20 +141,23 @@ void overlay_adExplain::addCompetition() {
     addFigure([width = bodyBox().width() - 2 * kTextMargin](Group& figure) {
         auto& pie = figure.add<Image>(appImage("YouTubePie.png"), kPieSide);
         figure
-            .add<QV_Text>("With over 2,000,000 members in the partner network, attention is hard to get. Our ads "
-                          "put your videos in front of thousands of interested new viewers, and channels that run "
-                          "them see 20% more views on average, on top of those that the ads bring.",
-                          light(22).aligned(Align::Left), wrapped(width - kPieSide - kGap))
+            .add<QV_Text>(
+                "With over 2,000,000 members in the partner network, attention is hard to get. Our ads "
+                "put your videos in front of thousands of interested new viewers, and channels that run "
+                "them see 20% more views on average, on top of those that the ads bring.",
+                light(22).aligned(Align::Left), wrapped(width - kPieSide - kGap))
             .rightOf(pie, kGap);
     });
 }
 
 void overlay_adExplain::addTrend() {
     addHeading("The Trend:");
-    addParagraph("YouTube has doubled its number of six-figure earners every year.", bold(27).in(setup().COLOR_RED));
-    addParagraph("Over 2 million monetized channels have earned more than $18 billion in AdSense revenue. To join "
-                 "them you need 1000 subscribers and 4000 hours of watch time, and well-targeted ads are among the "
-                 "fastest ways to get there.");
+    addParagraph("YouTube has doubled its number of six-figure earners every year.",
+                 bold(27).in(setup().COLOR_RED));
+    addParagraph(
+        "Over 2 million monetized channels have earned more than $18 billion in AdSense revenue. To join "
+        "them you need 1000 subscribers and 4000 hours of watch time, and well-targeted ads are among the "
+        "fastest ways to get there.");
 }
 
 void overlay_adExplain::addSolutions() {

@@ -4,7 +4,8 @@
 
 namespace vl {
 
-/// Why it pays to grow a channel with ads, for a user who has never had a campaign. It only scrolls and closes.
+/// Why it pays to grow a channel with ads, for a user who has never had a campaign. It only scrolls and
+/// closes.
 class overlay_adExplain : public CampaignPage {
 public:
     struct Options {

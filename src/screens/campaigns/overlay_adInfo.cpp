@@ -39,8 +39,9 @@ overlay_adInfo::overlay_adInfo(Options options)
     : OrderStep("overlay_adInfo", std::move(options.onClose), kBackRoom), profile_(options.profile) {
     logEvent("openAdInfo");
     const QRectF body = bodyBox();
-    auto& heading =
-        addChartHeading(*this, "Ad Growth Campaign", body.width()).inside(body, anchor::topLeft).shifted(0, kGap / 2);
+    auto& heading = addChartHeading(*this, "Ad Growth Campaign", body.width())
+                        .inside(body, anchor::topLeft)
+                        .shifted(0, kGap / 2);
     auto& button = add<ActionButton>({.text = "I AGREE WITH THESE TERMS",
                                       .size = {0.8 * screenBox().width(), 60},
                                       .callBack = [this] { accept(); }})
@@ -73,14 +74,6 @@ Placed<Group>& overlay_adInfo::addTerms() {
 void overlay_adInfo::accept() {
     saveFile().setAgreetoterms(true);
     present<overlay_adChoose>(*this, {.profile = profile_, .onClose = finishWithNextStep()});
-}
-
-Overlay& beginCampaign(Node& holder, const AccountRecord& profile, OrderStep::OnClose onClose) {
-    logEvent("openAdCampaign");
-    logEvent(profile.tracking() ? "openAdCampaign:wastracking" : "openAdCampaign:nottracking");
-    if (saveFile().agreetoterms())
-        return present<overlay_adChoose>(holder, {.profile = profile, .onClose = std::move(onClose)});
-    return present<overlay_adInfo>(holder, {.profile = profile, .onClose = std::move(onClose)});
 }
 
 }  // namespace vl

@@ -22,7 +22,4 @@ private:
     AccountRecord profile_;
 };
 
-/// Opens the way to an order for that channel: on the terms until they are accepted, then on its videos.
-Overlay& beginCampaign(Node& holder, const AccountRecord& profile, OrderStep::OnClose onClose);
-
 }  // namespace vl

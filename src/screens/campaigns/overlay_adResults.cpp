@@ -42,18 +42,19 @@ std::vector<std::pair<Mode, double>> figuresOf(const CampaignRecord& campaign) {
 
 /// The pop-up goes with the screen, if that is still there.
 void claimFirstCampaignGift(const Weak<Node>& screen) {
-    QVG().API->freebie(QVG().app, Freebie::FirstCampaign, {.onFinish = [screen](const ApiReply& reply) {
-        if (!reply.wasGranted())
-            return;
-        saveFile().setFreebie2Used(true);
-        auto& popUp = stage().add<card_achievements>(
-            {.description = "First campaign completed!",
-             .number = 1,
-             .additionalDescription = "You're a rock star and we appreciate you! Here's 500 coins."});
-        popUp.show();
-        if (screen)
-            screen->keep(popUp);
-    }});
+    QVG().API->freebie(
+        QVG().app, Freebie::FirstCampaign, {.onFinish = [screen](const ApiReply& reply) {
+            if (!reply.wasGranted())
+                return;
+            saveFile().setFreebie2Used(true);
+            auto& popUp = stage().add<card_achievements>(
+                {.description = "First campaign completed!",
+                 .number = 1,
+                 .additionalDescription = "You're a rock star and we appreciate you! Here's 500 coins."});
+            popUp.show();
+            if (screen)
+                screen->keep(popUp);
+        }});
 }
 
 }  // namespace
@@ -88,14 +89,16 @@ void overlay_adResults::addTiles(CardStack& list, bool popIn) {
     const QSizeF cell((bodyBox().width() + kCardMargin) / 2, kTileHeight + kCardMargin);
     const int rows = int(figures.size()) / columns;
     const QRectF room =
-        list.push<Rect>(columns * cell.width() - kCardMargin, rows * cell.height() - kCardMargin, kClear).bounds();
+        list.push<Rect>(columns * cell.width() - kCardMargin, rows * cell.height() - kCardMargin, kClear)
+            .bounds();
 
     for (int index = 0; const auto& [mode, number] : figures) {
-        auto& tile = list.add<card_animateAdStats>({.mode = mode,
-                                                    .number = number,
-                                                    .complete = options_.post.results() == CampaignRecord::Results::Final,
-                                                    .width = cell.width() - kCardMargin,
-                                                    .height = kTileHeight});
+        auto& tile = list.add<card_animateAdStats>(
+            {.mode = mode,
+             .number = number,
+             .complete = options_.post.results() == CampaignRecord::Results::Final,
+             .width = cell.width() - kCardMargin,
+             .height = kTileHeight});
         tile.at(room.topLeft() + QPointF(index % columns * cell.width(), index / columns * cell.height()) +
                 QPointF(tile.width(), tile.height()) / 2);
         if (popIn)
@@ -111,7 +114,9 @@ void overlay_adResults::addRepeatButton() {
                                       .size = {0.7 * screenBox().width(), kButtonHeight},
                                       .callBack = [this] { repeatOrder(); }})
                        .topAt(screenBox().bottom());
-    animate(button, {.y = bodyBox().bottom() - kButtonHeight / 2, .time = 300, .delay = 500, .easing = Ease::OutQuad});
+    animate(
+        button,
+        {.y = bodyBox().bottom() - kButtonHeight / 2, .time = 300, .delay = 500, .easing = Ease::OutQuad});
 }
 
 void overlay_adResults::rewardDelivery() {

@@ -81,22 +81,25 @@ void overlay_addEmail::update() {
 void overlay_addEmail::addCard(const Step& step) {
     const double width = bodyBox().width() - 2 * kPadding;
     auto& panel = addPanel(*step_, {bodyBox().width(), kCardHeight}).topAt(bodyBox().top() + kPadding);
-    auto& icon =
-        step_->add<Image>(iconImage(step.icon), 64).tinted(setup().COLOR_ACCENT).inside(panel, anchor::top, kPadding);
+    auto& icon = step_->add<Image>(iconImage(step.icon), 64)
+                     .tinted(setup().COLOR_ACCENT)
+                     .inside(panel, anchor::top, kPadding);
     auto& title = step_->add<QV_Text>(step.title, titleFont(32), oneLine(width)).below(icon, 10);
-    auto& frame =
-        step_->add<RoundedRect>(width, kFieldHeight, kCardRadius, setup().COLOR_PRIMARY).below(title, kPadding);
+    auto& frame = step_->add<RoundedRect>(width, kFieldHeight, kCardRadius, setup().COLOR_PRIMARY)
+                      .below(title, kPadding);
     frame.setStroke(setup().COLOR_TEXT.withAlpha(0.3), 1.5);
-    field_ = &step_->add<TextField>({.size = frame.size() - QSizeF(2 * kCardPadding, 8),
-                                     .style = regular(28).aligned(Align::Left),
-                                     .background = setup().COLOR_PRIMARY,
-                                     .placeholder = step.placeholder,
-                                     .keyboard = step.keyboard})
+    field_ = &step_
+                  ->add<TextField>({.size = frame.size() - QSizeF(2 * kCardPadding, 8),
+                                    .style = regular(28).aligned(Align::Left),
+                                    .background = setup().COLOR_PRIMARY,
+                                    .placeholder = step.placeholder,
+                                    .keyboard = step.keyboard})
                   .inside(frame);
 
-    auto& button =
-        step_->add<ActionButton>({.text = step.button, .size = {width, kButtonHeight}, .callBack = step.submit})
-            .inside(panel, anchor::bottom, kPadding);
+    auto& button = step_
+                       ->add<ActionButton>(
+                           {.text = step.button, .size = {width, kButtonHeight}, .callBack = step.submit})
+                       .inside(panel, anchor::bottom, kPadding);
     button.setEnabled(false);
     button.listen(field_->edited, [this, &button, accepts = step.accepts](EditPhase phase) {
         button.setEnabled(accepts(field_->text()));
@@ -133,13 +136,14 @@ void overlay_addEmail::leave(bool isVerified) {
 
 ReplyCallback overlay_addEmail::awaitAnswer(ReplyCallback onSuccess) {
     isWaiting_ = true;
-    return [stopWaiting = Callback(guarded([this] { isWaiting_ = false; })), onSuccess](const ApiReply& reply) {
-        stopWaiting();
-        if (const auto error = reply.error())
-            tell("Error", error->message);
-        else if (reply.hasData())
-            onSuccess(reply);
-    };
+    return
+        [stopWaiting = Callback(guarded([this] { isWaiting_ = false; })), onSuccess](const ApiReply& reply) {
+            stopWaiting();
+            if (const auto error = reply.error())
+                tell("Error", error->message);
+            else if (reply.hasData())
+                onSuccess(reply);
+        };
 }
 
 void overlay_addEmail::sendEmailToken() {
@@ -149,9 +153,10 @@ void overlay_addEmail::sendEmailToken() {
     setPendingAddress(address);
     const Callback turnPage = guarded([this] { update(); });
     QVG().API->email_token(QVG().app, address, {.onFinish = awaitAnswer([turnPage](const ApiReply& reply) {
-        turnPage();
-        tell("Successfully Sent Token", reply.message().value_or(QString()));
-    })});
+                                                    turnPage();
+                                                    tell("Successfully Sent Token",
+                                                         reply.message().value_or(QString()));
+                                                })});
 }
 
 void overlay_addEmail::verifyEmailToken() {
@@ -160,10 +165,10 @@ void overlay_addEmail::verifyEmailToken() {
     const Callback leaveVerified = guarded([this] { leave(true); });
     QVG().API->email_verify(QVG().app, saveFile().tempEmail().value_or(QString()), field_->text(),
                             {.onFinish = awaitAnswer([leaveVerified](const ApiReply& reply) {
-                                dropPendingAddress();
-                                leaveVerified();
-                                announceVerification(reply.gift());
-                            })});
+                                 dropPendingAddress();
+                                 leaveVerified();
+                                 announceVerification(reply.gift());
+                             })});
 }
 
 }  // namespace vl

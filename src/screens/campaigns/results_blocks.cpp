@@ -43,7 +43,8 @@ CampaignPreview::CampaignPreview(const CampaignRecord& campaign, double width) :
     const QString title = campaign.title().value_or(campaign.promotion_url().value_or("~no data~"));
     const TextStyle titleStyle = bold(hasPicture ? 28 : 24).in(kWhite).aligned(Align::Left);
     const double titleWidth = std::min(std::ceil(measureText(title, titleStyle).width()), room);
-    stackLabel(title, titleStyle, fitted(titleWidth, (hasPicture ? 0.18 : 0.35) * size.height()), kTitleBacking)
+    stackLabel(title, titleStyle, fitted(titleWidth, (hasPicture ? 0.18 : 0.35) * size.height()),
+               kTitleBacking)
         .onTap([link] { openWebPage(link); });
 
     const TextStyle style = bold(hasPicture ? 21 : 17).in(kWhite);
@@ -54,7 +55,8 @@ CampaignPreview::CampaignPreview(const CampaignRecord& campaign, double width) :
     stackLabel(date, style, oneLine(room), kDateBacking);
 }
 
-Node& CampaignPreview::stackLabel(const QString& text, const TextStyle& style, const Fit& fit, Color backing) {
+Node& CampaignPreview::stackLabel(const QString& text, const TextStyle& style, const Fit& fit,
+                                  Color backing) {
     auto& label = add<Group>();
     const QSizeF textSize = label.add<QV_Text>(text, style, fit).size();
     label.add<RoundedRect>(textSize + 2 * QSizeF(kLabelPadding, labelGap_), 8, backing).toBack();
@@ -68,8 +70,10 @@ OrderStatusBlock::OrderStatusBlock(const OrderStatus& status, double width) : Vi
     add<Rect>(width, 1, kClear);  // Keeps the block centred, however its lines fall.
     auto& heading = add<Group>();
     auto& lines = heading.add<Group>();
-    auto& headline = lines.add<QV_Text>(status.headline, titleFont(46).in(setup().COLOR_ACCENT), oneLine(width - iconRoom));
-    lines.add<QV_Text>(status.subline, bold(26), fitted(std::max(headline.width(), 0.6 * width), 70)).below(headline, 8);
+    auto& headline = lines.add<QV_Text>(status.headline, titleFont(46).in(setup().COLOR_ACCENT),
+                                        oneLine(width - iconRoom));
+    lines.add<QV_Text>(status.subline, bold(26), fitted(std::max(headline.width(), 0.6 * width), 70))
+        .below(headline, 8);
     if (status.policyAddress) {
         heading.add<Image>(appImage("round_close_button.png"), kCloseIconSide)
             .tinted(setup().COLOR_RED)
@@ -77,7 +81,8 @@ OrderStatusBlock::OrderStatusBlock(const OrderStatus& status, double width) : Vi
     }
     heading.inside(QRectF(), anchor::top).shifted(0, 10);
     if (!status.explanation.isEmpty())
-        addExplanation(status, width, heading.bottom() + (status.subline.endsWith('\n') ? 0 : kExplanationPadding));
+        addExplanation(status, width,
+                       heading.bottom() + (status.subline.endsWith('\n') ? 0 : kExplanationPadding));
     setAnchorsChildren(true);
 }
 
@@ -89,7 +94,9 @@ void OrderStatusBlock::addExplanation(const OrderStatus& status, double width, d
         auto& link = add<Group>();
         auto& caption = link.add<QV_Text>("Read Policy", bold(23).in(setup().COLOR_ACCENT));
         link.add<Rect>(caption.width(), 2, setup().COLOR_ACCENT).below(caption, 2);
-        onPress(link.below(text, kCardMargin).rightAt(text.right()), [address] { openWebPage(*address); }, Feedback::Dim);
+        onPress(
+            link.below(text, kCardMargin).rightAt(text.right()), [address] { openWebPage(*address); },
+            Feedback::Dim);
         bottom = link.bottom();
     }
     addPanel(*this, {width, bottom + kExplanationPadding - top}).topAt(top).toBack();

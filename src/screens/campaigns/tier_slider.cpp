@@ -16,7 +16,8 @@ constexpr double kKnobRadius = 22;
 TierSlider::TierSlider(Options options) : View("TierSlider"), onChange_(std::move(options.onChange)) {
     auto& area = add<Rect>(options.width, kHeight, kClear);
     const double trackWidth = options.width - kPriceWidth;
-    track_ = &add<RoundedRect>(trackWidth, kTrackHeight, kTrackHeight, hairlineColor()).inside(area, anchor::left);
+    track_ =
+        &add<RoundedRect>(trackWidth, kTrackHeight, kTrackHeight, hairlineColor()).inside(area, anchor::left);
     fill_ = &add<RoundedRect>(0, kTrackHeight, kTrackHeight, setup().COLOR_ACCENT)
                  .anchored(anchor::left)
                  .atX(track_->left());
@@ -53,7 +54,8 @@ void TierSlider::setValue(double value) {
 void TierSlider::setTierCount(int count) {
     marks_->clear();
     for (int tier = 1; tier < count; ++tier)
-        marks_->add<Rect>(3, kTrackHeight, setup().COLOR_PRIMARY).atX(track_->left() + track_->width() * tier / count);
+        marks_->add<Rect>(3, kTrackHeight, setup().COLOR_PRIMARY)
+            .atX(track_->left() + track_->width() * tier / count);
 }
 
 }  // namespace vl

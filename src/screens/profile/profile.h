@@ -71,6 +71,7 @@ private:
     void stackActionBar();
     void stackHeader();
     void stackTrackingRow();
+    void stackCampaigns();
     void stackDashboard();
     void stackAnalysis();
     void stackPrediction();
@@ -87,6 +88,7 @@ private:
     Callback stackRebuilt(std::function<Card&()> make);
 
     // The pages above the screen: profile_pages.cpp.
+    void openAdCampaign();
 
     /// Shows a page in place of the last one of its kind. It ends with the screen at the latest.
     template <class Page>
@@ -114,6 +116,7 @@ private:
 
     CardStack* stack_ = nullptr;
     std::vector<Callback> updates_;
+    Callback rebuildCampaigns_;
     std::map<std::type_index, Weak<Node>> pages_;
     BackActionHandle backAction_;
     Task apiListener_;

@@ -1,6 +1,8 @@
 // The account screen's stack: which cards an account gets, and how each follows a later answer.
 
+#include "core/setup.h"
 #include "kit/base/card_stack.h"
+#include "screens/campaigns/card_adCampaign.h"
 #include "screens/profile/action_rows.h"
 #include "screens/profile/card_analysis.h"
 #include "screens/profile/card_dashboard.h"
@@ -22,6 +24,8 @@ void profile::stackCards() {
     stackHeader();
     if (!options_.isTab)
         stackTrackingRow();
+    if (setup().isYoutube())
+        stackCampaigns();
 
     if (promotion_) {
         stackDashboard();
@@ -64,6 +68,15 @@ void profile::stackTrackingRow() {
     auto& row = stack_->push<card_track>(
         {.width = stackedWidth(), .profile = record(), .trackAccount = [this] { trackAccountPopup(); }});
     onUpdate([this, &row] { row.update(record()); });
+}
+
+void profile::stackCampaigns() {
+    rebuildCampaigns_ = stackRebuilt([this]() -> Card& {
+        return stack_->add<card_adCampaign>({.width = stackedWidth(),
+                                             .campaigns = CampaignLists(record().campaigns()),
+                                             .fromLocal = options_.fromLocal,
+                                             .addCustomAlert = [this] { openAdCampaign(); }});
+    });
 }
 
 void profile::stackDashboard() {

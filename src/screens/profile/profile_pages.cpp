@@ -1,10 +1,22 @@
 // The pages that the account screen opens above itself.
 
-#include "core/analytics.h"
+#include "core/globals.h"
+#include "screens/campaigns/overlay_adChoose.h"
+#include "screens/campaigns/overlay_adInfo.h"
 #include "screens/profile/overlay_share.h"
 #include "screens/profile/profile.h"
 
 namespace vl {
+
+void profile::openAdCampaign() {
+    logEvent("openAdCampaign");
+    logEvent(record().tracking() ? "openAdCampaign:wastracking" : "openAdCampaign:nottracking");
+    const auto onClose = [this](bool) { rebuildCampaigns_(); };
+    if (saveFile().agreetoterms())
+        open<overlay_adChoose>({.profile = record(), .onClose = onClose});
+    else
+        open<overlay_adInfo>({.profile = record(), .onClose = onClose});
+}
 
 void profile::share() {
     logEvent("profileShare");
