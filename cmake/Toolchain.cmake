@@ -24,6 +24,11 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Thin archives only point at their objects, which under the sanitizers are large.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
 # Fused multiply-add would change which side of a ceiling the statistics formulas land on.
 add_compile_options(-fPIC -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(QT_NO_KEYWORDS)
