@@ -6,8 +6,6 @@
 namespace vl {
 namespace {
 
-constexpr char kZScore[] = "z_score";
-
 /// Adds collections of the app's own to a record, so that no account becomes a member twice.
 class CollectionsMerge {
 public:

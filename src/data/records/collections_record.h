@@ -8,6 +8,9 @@ namespace vl {
 inline constexpr char kTrendingCollection[] = "trending";
 inline constexpr char kTopPostsCollection[] = "topposts";
 
+/// The figure that "Top Posts" is ranked by.
+inline constexpr char kZScore[] = "z_score";
+
 /// One curated list of accounts.
 class CollectionEntry : public Record<CollectionEntry> {
 public:

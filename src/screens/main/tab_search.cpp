@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/setup.h"
 #include "data/records/tracked_list.h"
+#include "screens/collections/collection_browser.h"
 
 namespace vl {
 
@@ -11,15 +12,26 @@ tab_search::tab_search(Options options)
     update();
     listen(QVG().QV_Event_keyboard, [this](const KeyboardEvent& event) {
         if (event.phase == KeyboardEvent::Phase::editing)
-            filter(event.text);
+            browser_->filter(event.text);
     });
 }
 
-void tab_search::update() {}
+void tab_search::update() {
+    const auto onMember = [this](const AccountSummary& entry, bool isTrendItem) {
+        openEntry(entry, isTrendItem);
+    };
+    const auto onCollection = [](const CollectionEntry& collection) {
+        logEvent("selectCollection");
+        logEvent("openCollection:" + collection.id());
+    };
+    browser_.clean();
+    browser_ =
+        add<CollectionBrowser>({.size = options_.size, .onMember = onMember, .onCollection = onCollection});
+}
 
-void tab_search::filter(const QString&) {}
-
-void tab_search::share() {}
+void tab_search::share() {
+    browser_->share();
+}
 
 void tab_search::openEntry(const AccountRecord& entry, bool isTrendItem) {
     logEvent("collectionItemSelected");

@@ -5,6 +5,8 @@
 
 namespace vl {
 
+class CollectionBrowser;
+
 /// The Popular page: a bar of collections above the ranked list of the chosen one, which follows what the
 /// user types into the header.
 class tab_search : public TabPage {
@@ -26,10 +28,10 @@ public:
     }
 
 private:
-    void filter(const QString& text);
     void openEntry(const AccountRecord& entry, bool isTrendItem);
 
     Options options_;
+    Weak<CollectionBrowser> browser_;
 };
 
 }  // namespace vl

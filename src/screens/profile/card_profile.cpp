@@ -5,8 +5,10 @@
 #include "core/setup.h"
 #include "core/text_fitting.h"
 #include "core/texts.h"
+#include "data/collection_lists.h"
 #include "data/insights.h"
 #include "kit/buttons/QV_FancyButton.h"
+#include "screens/collections/card_badges.h"
 #include "screens/common/change_badge.h"
 #include "screens/common/profile_picture.h"
 #include "screens/profile/edition_wording.h"
@@ -43,6 +45,8 @@ constexpr double kFactsHeight = 340;
 constexpr double kFactHeight = 65;
 constexpr double kFactIconSide = 68;
 constexpr QSizeF kPaperShape{950, 294};
+
+constexpr double kBadgesHeight = 100;
 
 constexpr double kStampHeight = 50;
 /// The turned stamp takes the place of a missing bio, and otherwise has this much room below the bio.
@@ -104,7 +108,11 @@ void card_profile::createContent() {
     const double stampRoom = bio && account().is_private() ? kStampRoom : 0;
     const double factsTop = options_.height + bioHeight + stampRoom;
     const double factsBottom = factsTop + (famous ? kFactsHeight : 0);
-    panel_ = addBackground({options_.width, factsBottom + (isWhole ? FameSuggestion::kHeight : 0)}).bounds();
+    const auto collections = collectionsOf(storedCollections(), account().username());
+    const double badgesHeight = isWhole && !collections.empty() ? kBadgesHeight : 0;
+    panel_ =
+        addBackground({options_.width, factsBottom + badgesHeight + (isWhole ? FameSuggestion::kHeight : 0)})
+            .bounds();
 
     const QRectF picture = addPicture();
     const double textLeft = picture.right() + kCardPadding;
@@ -126,6 +134,9 @@ void card_profile::createContent() {
         add<Image>(appImage("inactive_icon.png"), kInactiveSize).inside(picture, anchor::bottomRight);
     if (famous)
         addFamousFacts(*famous, factsBottom);
+    if (badgesHeight > 0)
+        add<card_badges>({.collections = collections, .width = options_.width, .height = badgesHeight})
+            .topAt(factsBottom);
     if (isWhole)
         add<FameSuggestion>(account()).inside(panel_, anchor::bottomLeft, kCardPadding);
 }

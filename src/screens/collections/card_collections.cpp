@@ -1,0 +1,74 @@
+#include "screens/collections/card_collections.h"
+
+#include "core/globals.h"
+#include "core/setup.h"
+#include "core/times.h"
+#include "data/backend/api_connection.h"
+#include "engine/base/loop.h"
+#include "platform/device.h"
+#include "screens/collections/chip_strip.h"
+
+namespace vl {
+namespace {
+
+constexpr double kFreshSeconds = kHourSeconds;
+
+}  // namespace
+
+card_collections::card_collections(Options options) : View("card_collections"), options_(std::move(options)) {
+    add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY);
+    createContent();
+    listen(device().system, [this](SystemEvent event) {
+        if (event == SystemEvent::applicationResume)
+            refresh();
+    });
+    refresh();
+}
+
+void card_collections::createContent() {
+    strip_.clean();
+    strip_ = add<ChipStrip>({.size = {options_.width, options_.height},
+                             .collections = options_.collections.collections(),
+                             .onTap = [this](const CollectionEntry& collection) { choose(collection); }});
+}
+
+void card_collections::select(int position) {
+    const std::vector<CollectionEntry> collections = options_.collections.collections();
+    if (position >= 1 && position <= std::ssize(collections))
+        choose(collections[position - 1]);
+}
+
+void card_collections::choose(const CollectionEntry& collection) {
+    chosenId_ = collection.id();
+    showsChoice_ = true;
+    strip_->showSelected(chosenId_);
+    call(options_.callBack, collection);
+}
+
+void card_collections::unSelect() {
+    showsChoice_ = false;
+    strip_->showSelected(std::nullopt);
+}
+
+void card_collections::updateContent(CollectionsRecord record) {
+    options_.collections = std::move(record);
+    createContent();
+    if (showsChoice_)
+        strip_->showSelected(chosenId_);
+    for (const CollectionEntry& collection : options_.collections.collections()) {
+        if (collection.id() == chosenId_)
+            return call(options_.callBack, collection);
+    }
+}
+
+void card_collections::refresh() {
+    if (now() - saveFile().collectionsLastUpdate() <= kFreshSeconds)
+        return;
+    const auto onFinish = [this](const ApiReply& reply) {
+        if (storeCollections(reply))
+            updateContent(storedCollections());
+    };
+    QVG().API->get_collections(*this, {.activity_indicator = false, .onFinish = onFinish});
+}
+
+}  // namespace vl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/metrics.h"
+#include "data/records/collections_record.h"
+#include "kit/base/view.h"
+
+namespace vl {
+
+class ChipStrip;
+
+/// The chooser: a chip for each collection. It fetches the collections anew when the stored ones are over an
+/// hour old, as it is made and whenever the app resumes.
+class card_collections : public View {
+public:
+    struct Options {
+        CollectionsRecord collections;
+        std::function<void(const CollectionEntry&)> callBack;
+        double width = metrics().ScreenWidth;
+        double height = 75;
+    };
+
+    explicit card_collections(Options options);
+
+    /// Chooses the collection at that place, counted from 1, if there is one.
+    void select(int position);
+
+    /// Shows no chip as selected. The choice itself is remembered.
+    void unSelect();
+
+    /// Shows another record, and reports the last choice again if the record still has that collection.
+    void updateContent(CollectionsRecord record);
+
+    void refresh();
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+private:
+    void createContent();
+    void choose(const CollectionEntry& collection);
+
+    Options options_;
+    Weak<ChipStrip> strip_;
+    std::optional<QString> chosenId_;
+    bool showsChoice_ = false;
+};
+
+}  // namespace vl
