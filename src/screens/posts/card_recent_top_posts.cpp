@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "core/setup.h"
 #include "engine/display/stage.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/address.h"
 #include "screens/posts/post_bars.h"
 #include "screens/posts/post_panel.h"
@@ -20,6 +21,10 @@ constexpr double kChartBottom = kTabHeight + kChartHeight;
 constexpr double kBaselineY = kChartBottom - 70;
 constexpr double kDescriptionY = kChartBottom - 30;
 constexpr double kPanelOverlapShare = 0.15;
+/// The panel fades between these lengths of a drag. Released fainter than the last, it closes.
+constexpr double kFadeStart = 100;
+constexpr double kFadeEnd = 200;
+constexpr double kFaintestKept = 0.75;
 
 struct Tab {
     const char* title;
@@ -60,6 +65,19 @@ void card_recent_top_posts::update(std::vector<PostRecord> userPosts,
     options_.top_posts = std::move(topPosts);
     if (!hasEnded())
         enterFirstMode();
+}
+
+void card_recent_top_posts::fadePreviewWith(ScrollView& list) {
+    listen(list.scrolled, [this](const ScrollEvent& event) {
+        const bool isReleased = event.kind == ScrollEvent::Kind::Ended;
+        if (!postPreview_ || !(isReleased || event.kind == ScrollEvent::Kind::Moved))
+            return;
+        const double alpha = normalize(event.touch.travel().y(), kFadeStart, kFadeEnd);
+        if (alpha <= 0 || (isReleased && alpha < kFaintestKept))
+            postPreview_.clean();
+        else
+            postPreview_->setAlpha(isReleased ? 1 : alpha);
+    });
 }
 
 void card_recent_top_posts::createContent() {

@@ -6,6 +6,8 @@
 
 namespace vl {
 
+class ScrollView;
+
 /// An account's recent or top posts as bars of their engagement. A tap on a bar opens a panel of that post.
 class card_recent_top_posts : public Card {
 public:
@@ -28,6 +30,9 @@ public:
 
     /// The open panel, which the owner may fade or clean.
     Weak<Node> postPreview() const { return postPreview_; }
+
+    /// Lets the panel fade, and then close, as the list that holds the card is dragged down.
+    void fadePreviewWith(ScrollView& list);
 
     double baseHeight() const override { return options_.height; }
 

@@ -11,6 +11,7 @@ namespace vl {
 
 class Card;
 class CardStack;
+struct AnalysisPair;
 
 /// The account screen: one account as a stack of cards, and the way to every page about it. Its origin is its
 /// centre. It works on the record that it is given, so its creator sees whatever is merged into that.
@@ -74,9 +75,13 @@ private:
     void stackCampaigns();
     void stackDashboard();
     void stackAnalysis();
+    void stackMonthlyChange();
     void stackPrediction();
     void stackPostValue();
     void stackSocialStrength();
+    void stackHashtags();
+    void stackPostSchedule();
+    void stackPostsChart();
 
     double stackedWidth() const { return options_.width - 2 * kCardMargin; }
 
@@ -88,6 +93,10 @@ private:
     Callback stackRebuilt(std::function<Card&()> make);
 
     // The pages above the screen: profile_pages.cpp.
+    void openGraph(const QString& statKey, const PromotionRecord& promotion);
+    void openGraphAnalysis(const AnalysisPair& pair, const PromotionRecord& promotion);
+    void openLiveGraph();
+    void openCalendar();
     void openAdCampaign();
 
     /// Shows a page in place of the last one of its kind. It ends with the screen at the latest.

@@ -3,6 +3,10 @@
 #include "core/setup.h"
 #include "kit/base/card_stack.h"
 #include "screens/campaigns/card_adCampaign.h"
+#include "screens/graphs/card_calender_view.h"
+#include "screens/posts/card_hashtags.h"
+#include "screens/posts/card_post_schedule.h"
+#include "screens/posts/card_recent_top_posts.h"
 #include "screens/profile/action_rows.h"
 #include "screens/profile/card_analysis.h"
 #include "screens/profile/card_dashboard.h"
@@ -16,6 +20,11 @@ namespace vl {
 namespace {
 
 constexpr double kStrengthHeight = 210;
+constexpr size_t kChartedPosts = 20;
+
+bool offersLiveCount() {
+    return !setup().isYoutube() && !setup().is(Network::Twitter) && !setup().is(Network::TikTok);
+}
 
 }  // namespace
 
@@ -24,6 +33,8 @@ void profile::stackCards() {
     stackHeader();
     if (!options_.isTab)
         stackTrackingRow();
+    if (offersLiveCount())
+        stack_->push<card_view_live>({.width = stackedWidth(), .callBack = [this] { openLiveGraph(); }});
     if (setup().isYoutube())
         stackCampaigns();
 
@@ -31,6 +42,7 @@ void profile::stackCards() {
         stackDashboard();
         stackAnalysis();
     }
+    stackMonthlyChange();
 
     stackPrediction();
 
@@ -38,6 +50,11 @@ void profile::stackCards() {
         stackPostValue();
         stackSocialStrength();
     }
+
+    if (record().tags())
+        stackHashtags();
+    stackPostSchedule();
+    stackPostsChart();
 }
 
 Callback profile::stackRebuilt(std::function<Card&()> make) {
@@ -80,14 +97,29 @@ void profile::stackCampaigns() {
 }
 
 void profile::stackDashboard() {
-    auto& card = stack_->push<card_dashboard>(
-        {.width = stackedWidth(), .promotion = *promotion_, .fromLocal = options_.fromLocal});
+    auto& card = stack_->push<card_dashboard>({.width = stackedWidth(),
+                                               .promotion = *promotion_,
+                                               .fromLocal = options_.fromLocal,
+                                               .callBack = std::bind_front(&profile::openGraph, this)});
     onUpdate([this, &card] { card.update(promotion_); });
 }
 
 void profile::stackAnalysis() {
-    auto& card = stack_->push<card_analysis>(
-        {.width = stackedWidth(), .promotion = *promotion_, .fromLocal = options_.fromLocal});
+    auto& card =
+        stack_->push<card_analysis>({.width = stackedWidth(),
+                                     .promotion = *promotion_,
+                                     .fromLocal = options_.fromLocal,
+                                     .callBack = std::bind_front(&profile::openGraphAnalysis, this)});
+    onUpdate([this, &card] { card.update(promotion_); });
+}
+
+void profile::stackMonthlyChange() {
+    auto& card = stack_->push<card_calender_view>({.width = stackedWidth(),
+                                                   .promotion = promotion_,
+                                                   .profile = record(),
+                                                   .fromLocal = options_.fromLocal,
+                                                   .callBack = [this] { openCalendar(); },
+                                                   .trackAccount = [this] { trackAccountPopup(); }});
     onUpdate([this, &card] { card.update(promotion_); });
 }
 
@@ -111,6 +143,35 @@ void profile::stackSocialStrength() {
                                                      .figures = StrengthFigures::of(record(), statistics_),
                                                      .fromLocal = options_.fromLocal});
     onUpdate([this, &card] { card.update(StrengthFigures::of(record(), statistics_)); });
+}
+
+void profile::stackHashtags() {
+    auto& card = stack_->push<card_hashtags>(
+        {.width = stackedWidth(), .fromLocal = options_.fromLocal, .tags = *record().tags()});
+    onUpdate([this, &card] { card.update(record().tags()); });
+}
+
+void profile::stackPostSchedule() {
+    auto& card = stack_->push<card_post_schedule>({.width = stackedWidth(),
+                                                   .fromLocal = options_.fromLocal,
+                                                   .schedule = record().schedule(),
+                                                   .global_schedule = record().global_schedule()});
+    onUpdate([this, &card] { card.update(record().schedule(), record().global_schedule()); });
+}
+
+void profile::stackPostsChart() {
+    stackRebuilt([this]() -> Card& {
+        std::vector<PostRecord> posts = record().posts();
+        posts.resize(std::min(posts.size(), kChartedPosts));
+        auto& card = stack_->add<card_recent_top_posts>({.width = options_.width,
+                                                         .profile = record(),
+                                                         .fromLocal = options_.fromLocal,
+                                                         .user_posts = std::move(posts),
+                                                         .top_posts = record().top_posts(),
+                                                         .username = record().username()});
+        card.fadePreviewWith(*stack_);
+        return card;
+    });
 }
 
 }  // namespace vl

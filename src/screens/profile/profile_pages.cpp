@@ -3,6 +3,10 @@
 #include "core/globals.h"
 #include "screens/campaigns/overlay_adChoose.h"
 #include "screens/campaigns/overlay_adInfo.h"
+#include "screens/graphs/overlay_calender_view.h"
+#include "screens/graphs/overlay_graph.h"
+#include "screens/graphs/overlay_graphAnalysis.h"
+#include "screens/graphs/overlay_liveGraph.h"
 #include "screens/profile/overlay_share.h"
 #include "screens/profile/profile.h"
 
@@ -16,6 +20,37 @@ void profile::openAdCampaign() {
         open<overlay_adChoose>({.profile = record(), .onClose = onClose});
     else
         open<overlay_adInfo>({.profile = record(), .onClose = onClose});
+}
+
+void profile::openGraph(const QString& statKey, const PromotionRecord& promotion) {
+    logEvent("openGraph");
+    logEvent("openGraph:" + statKey);
+    open<overlay_graph>({.username = record().username(),
+                         .nice_name = record().displayName(),
+                         .graphname = statKey,
+                         .graph = GraphRanges::of(promotion)});
+}
+
+void profile::openGraphAnalysis(const AnalysisPair& pair, const PromotionRecord& promotion) {
+    logEvent("openGraphAnalysis");
+    logEvent("openGraphAnalysis:" + pair.name + ':' + pair.name2);
+    open<overlay_graphAnalysis>({.username = record().username(),
+                                 .nice_name = record().displayName(),
+                                 .meta = pair,
+                                 .graph = GraphRanges::of(promotion)});
+}
+
+void profile::openLiveGraph() {
+    logEvent("openLiveGraph");
+    open<overlay_liveGraph>({.username = record().username(),
+                             .nice_name = record().displayName(),
+                             .data = record().metrics().count(metric::kFollowers)});
+}
+
+void profile::openCalendar() {
+    logEvent("openCalendarView");
+    if (promotion_ && promotion_->hasStats(StatRange::ThreeMonths) && promotion_->hasStats(StatRange::Year))
+        open<overlay_calender_view>({.promotion = *promotion_});
 }
 
 void profile::share() {
