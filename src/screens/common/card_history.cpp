@@ -11,6 +11,7 @@ namespace {
 constexpr int kLongestName = 10;
 constexpr int kCutName = 9;
 constexpr double kInset = 5;
+constexpr double kContentHeight = 130;
 constexpr double kFontSize = 18;
 /// From the picture's bottom to the middle of each line, so that a name in a smaller size keeps its place.
 constexpr double kNameLine = 17;
@@ -33,7 +34,7 @@ void card_history::createContent() {
     background_ = &addBackground({options_.width, options_.height});
     background_->setFill(options_.backgroundColor.value_or(setup().COLOR_PRIMARY));
     const Node& picture = addAvatar(*this, {account.username(), account.profile_picture()})
-                              .inside(*background_, anchor::top, kInset);
+                              .inside(*background_, anchor::top, (options_.height - kContentHeight) / 2);
 
     const QString niceName = account.nice_name().value_or("");
     const QString name = cutName(niceName.isEmpty() ? account.username() : niceName, kLongestName, kCutName);

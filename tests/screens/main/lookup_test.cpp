@@ -176,6 +176,22 @@ TEST(ProfileTab, ShowsTheClaimedAccountUntilAnotherTrackedOneIsOpened) {
     EXPECT_EQ(shownAccounts(app), QStringList(tracked[0].displayName()));
 }
 
+TEST(ProfileTab, FollowsTrackingAlsoBeforeHomeWasRebuiltInANewScheme) {
+    MainApp app;
+    app.press("Settings");
+    app.press("Light mode");
+    app.open({.username = "@retrorook"});
+    app.press("START TRACKING");
+    EXPECT_TRUE(trackedList().contains(app.idOf("retrorook")));
+
+    requestPage(page::kProfile);
+    app.settle();
+    EXPECT_EQ(shownAccounts(app), QStringList("Retro Rook"));
+    app.press("Tracking");
+    app.press("Yes");
+    EXPECT_TRUE(app.sees("Track a channel(s)"));
+}
+
 TEST(SearchBar, SubmitsWhatTheTextStandsFor) {
     Driver app({.start = Driver::Start::EmptyStage});
     auto& bar = stage().add<card_searchBar>({}).at(metrics().centre());

@@ -60,7 +60,7 @@ TEST(Support, AReplyThatWasNotStoredStaysInTheBox) {
     app.press("Respond");
     app.tap("message to send");
     app.type("Precious words");
-    for (const Fault& fault : {Fault::error(406, "Too many"),
+    for (const Fault& fault : {Fault::error(500, "Try later"),
                                Fault::edit([](const Json& data) { data.set("message_sent", false); })}) {
         app.sandbox().inject("send_message", fault.once());
         app.press("Send");
