@@ -22,6 +22,9 @@ public:
     /// Opens a web, mail or store address with the device's handler, and refuses anything else.
     bool openUrl(const QString& address);
 
+    /// Opens the app's page in the device's settings, on a device that has one.
+    bool openAppSettings() { return launch("app-settings:"); }
+
     bool composeMail(const Mail& mail);
 
     /// A desktop has no text messages; callers then fall back on mail.

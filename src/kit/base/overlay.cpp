@@ -69,7 +69,7 @@ void Overlay::show() {
     setVisible(true);
     beginMotion(State::Opening);
 
-    Motion motion{.time = manner_.openMs, .easing = Ease::OutQuad, .tag = kMotionTag, .onComplete = [this] {
+    Motion motion{.time = manner_.openMs, .easing = manner_.openEase, .tag = kMotionTag, .onComplete = [this] {
                       opened();
                   }};
     switch (manner_.entrance) {
@@ -139,7 +139,7 @@ void Overlay::close(Callback report) {
             clean();
     };
 
-    Motion motion{.time = manner_.closeMs, .easing = Ease::InSine, .tag = kMotionTag, .onComplete = closed};
+    Motion motion{.time = manner_.closeMs, .easing = manner_.closeEase.value_or(Ease::InSine), .tag = kMotionTag, .onComplete = closed};
     switch (manner_.entrance) {
     case Entrance::SideSlide:
         motion.x = 2 * metrics().ScreenWidth;
@@ -153,7 +153,7 @@ void Overlay::close(Callback report) {
     case Entrance::CardZoom:
         animate(*backdrop_, {.alpha = kUnseen, .time = kBackdropFadeMs, .tag = kMotionTag});
         motion.scale = kUnseen;
-        motion.easing = Ease::OutQuad;
+        motion.easing = manner_.closeEase.value_or(Ease::OutQuad);
         animate(*content_, motion);
         break;
     case Entrance::GrowIn: closed(); break;

@@ -32,6 +32,9 @@ public:
         std::optional<Color> backdrop;
         double openMs = 300;
         double closeMs = 200;
+        Ease openEase = Ease::OutQuad;
+        /// In place of the entrance's own easing.
+        std::optional<Ease> closeEase;
         bool takesBackKey = true;
         /// Otherwise it stays, invisible, and can be shown again.
         bool cleansItself = true;

@@ -1,0 +1,108 @@
+#include "screens/tracking/card_tracking.h"
+
+#include "core/numbers.h"
+#include "core/setup.h"
+#include "core/texts.h"
+#include "screens/tracking/tracked_figures.h"
+
+namespace vl {
+namespace {
+
+constexpr double kMargin = 25;
+constexpr double kNameShare = 0.38;
+constexpr int kLongestName = 12;
+constexpr QSizeF kGraphSize{210, 75};
+constexpr double kGraphCentre = 0.21 * kGraphSize.width();
+constexpr Color kGraphGrey = Color::rgb(144, 144, 144);
+constexpr double kLineWidth = 4;
+constexpr QSizeF kFigureSize{100, 85};
+constexpr double kSlideMs = 600;
+
+struct MetricIcon {
+    const char* key;
+    const char* picture;
+    QSizeF size;
+};
+
+constexpr MetricIcon kIcons[]{
+    {metric::kPosts, "posts_icon.png", {41, 41}},
+    {metric::kFollowers, "people_icon_lg.png", {64, 41}},
+    {metric::kFollowing, "following_icon_lg.png", {31, 41}},
+    {metric::kValueMax, "value_icon_lg.png", {23, 41}},
+    {metric::kPerYear, "frequency_icon_lg.png", {41, 41}},
+    {metric::kEngagement, "engagement_icon_lg.png", {45, 41}},
+    {metric::kInterest, "interest_icon_lg.png", {36, 41}},
+    {metric::kStrength, "score_icon_lg.png", {31, 41}},
+    {metric::kChannelViews, "channelviews_icon.png", {59, 41}},
+};
+
+MetricIcon iconOf(const QString& key) {
+    if (key == metric::kFollowers && setup().isYoutube())
+        return {metric::kFollowers, "people_icon_lg_yt.png", {65, 42}};
+    for (const MetricIcon& icon : kIcons) {
+        if (key == icon.key)
+            return icon;
+    }
+    return {"", "following_icon_lg.png", {62, 40}};
+}
+
+}  // namespace
+
+card_tracking::card_tracking(Options options) : Card("card_tracking"), options_(std::move(options)) {
+    rebuild();
+}
+
+void card_tracking::createContent() {
+    const PromotionRecord& promotion = options_.promotion;
+    add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY).onTap([this] {
+        call(options_.callBack, options_.promotion.id(), options_.promotion.nice_name());
+    });
+    addName();
+    add<Image>(appImage("trend_graph.png"), kGraphSize).tinted(kGraphGrey).atX(kGraphCentre);
+    createContent(promotion.stats().points(options_.selectedKey.value_or(selectedGraphMetric())));
+    showFigure(selectedGraphMetric());
+}
+
+void card_tracking::addName() {
+    const double left = -options_.width / 2 + kMargin;
+    const double width = std::min(kNameShare * options_.width, kGraphCentre - kGraphSize.width() / 2 - left);
+    const auto addLine = [&](const QString& text, const TextStyle& style) -> Placed<QV_Text>& {
+        auto& line = addText(text, style, oneLine(width));
+        return leading() == Align::Left ? line.leftAt(left) : line.rightAt(left + width);
+    };
+    addLine(ellipsized(options_.promotion.displayName(), kLongestName), regular(34)).bottomAt(0);
+    addLine(trackingAge(options_.promotion), light(24)).topAt(5);
+}
+
+void card_tracking::createContent(const std::vector<StatPoint>& series) {
+    if (series.empty())
+        return;
+    line_.clean();
+    if (const auto points = trendLine(series, kGraphSize); !points.empty())
+        line_ = add<Polyline>(points, changeColor(series.front().y - series.back().y), kLineWidth).atX(kGraphCentre);
+}
+
+void card_tracking::showFigure(const QString& metric) {
+    const bool isMoney = metric == metric::kValueMax || metric == metric::kValueMin;
+    const QString value = (isMoney ? "$" : "") + pretty_number(mergedMetrics(options_.promotion).count(metric));
+    const MetricIcon icon = iconOf(metric);
+
+    figure_.clean();
+    auto& figure = add<Group>();
+    const auto& area = figure.add<Rect>(kFigureSize, kClear);
+    figure.add<Image>(appImage(icon.picture), icon.size).tinted(setup().COLOR_TEXT).inside(area, anchor::top);
+    figure.add<QV_Text>(value, bold(34), fitted(area.width(), 30)).inside(area, anchor::bottom);
+    figure.rightAt(options_.width / 2 - kMargin).onTap([this] { call(options_.updateGraphs); });
+    figure_ = figure;
+}
+
+void card_tracking::switchGraph(const QString& metric) {
+    createContent(options_.promotion.stats().points(metric));
+    showFigure(metric);
+}
+
+void card_tracking::show() {
+    animate(*this, {.x = 0, .time = kSlideMs, .easing = Ease::OutQuad});
+}
+
+}  // namespace vl

@@ -1,0 +1,101 @@
+#include "screens/tracking/overlay_tracking.h"
+
+#include "core/globals.h"
+#include "core/number_text.h"
+#include "core/setup.h"
+#include "data/records/tracked_list.h"
+#include "engine/widgets/table_view.h"
+#include "screens/tracking/overlay_tracked_profile.h"
+#include "screens/tracking/refreshing_title.h"
+
+namespace vl {
+namespace {
+
+constexpr double kOpenMs = 500;
+constexpr double kRowHeight = 250;
+constexpr double kBarHeight = 80;
+constexpr double kBackShare = 0.3;
+constexpr double kBackHeight = 50;
+constexpr double kBackIconSide = 36;
+constexpr double kMargin = 20;
+
+}  // namespace
+
+overlay_tracking::overlay_tracking(Options options)
+    : Overlay("overlay_tracking",
+              {.openMs = kOpenMs, .openEase = Ease::OutQuart, .closeEase = Ease::InQuart, .cleansItself = false}),
+      options_(std::move(options)) {
+    hideOnSwipe(backdrop());
+    addHeader();
+    QVG().updateTrackingCount = guarded([this] { updateTitle(); });
+    update();
+}
+
+void overlay_tracking::addHeader() {
+    const QRectF page = centred({options_.width, options_.height});
+    const double barLine = page.top() + metrics().topInset + kBarHeight / 2;
+    const Color color = setup().COLOR_SUBTEXT;
+
+    auto& back = add<Group>();
+    const auto& area = back.add<Rect>(kBackShare * page.width(), kBackHeight, kClear);
+    const auto& icon =
+        back.add<Image>(iconImage("Chevron.png"), kBackIconSide).tinted(color).leftAt(area.left() + kMargin / 2);
+    back.add<Text>("Back", subtitleFont(26).in(color)).rightOf(icon, 5);
+    onPress(back.leftAt(page.left() + metrics().leftInset).atY(barLine), [this] { hide(); });
+
+    title_ = &add<RefreshingTitle>(QString(), titleFont(32).in(color),
+                                   QSizeF((1 - kBackShare) * page.width(), kBarHeight))
+                  .atY(barLine);
+    const auto& subtitle = addText("Accounts that are you are tracking", light(22).aligned(leading()),
+                                   wrapped(page.width() - 2 * kMargin))
+                               .below(*title_);
+    listTop_ = add<Rect>(page.width(), 1, setup().SEP_COLOR).below(subtitle, kMargin).bottom();
+}
+
+void overlay_tracking::updateTitle() {
+    title_->setText(translate("home_tracking_title") + ' ' + numberText(saveFile().accountsTracked()) + '/' +
+                    numberText(saveFile().accountsAllowed()));
+}
+
+void overlay_tracking::update() {
+    const std::vector<PromotionRecord> promotions = trackedList().all();
+    saveFile().setAccountsTracked(double(promotions.size()));
+    updateTitle();
+    list_.clean();
+    list_ = add<TableView>({.size = {options_.width, options_.height / 2 - listTop_},
+                            .rowCount = int(promotions.size()),
+                            .rowHeight = kRowHeight,
+                            .background = setup().COLOR_PRIMARY,
+                            .padding = {0, 0, 0, metrics().bottomInset},
+                            .onRowRender = [=, this](Group& cell, int index) { addRow(cell, promotions[index]); }})
+                .topAt(listTop_);
+}
+
+void overlay_tracking::addRow(Group& cell, const PromotionRecord& promotion) {
+    std::erase_if(rows_, std::logical_not());
+    rows_.emplace_back(cell.add<overlay_tracked_profile>({.width = options_.width,
+                                                          .height = kRowHeight,
+                                                          .promotion = promotion,
+                                                          .updateGraphs = [this] { updateGraphs(); },
+                                                          .callBack = [=, this] { pick(promotion); }})
+                           .at(options_.width / 2, kRowHeight / 2));
+}
+
+void overlay_tracking::pick(const PromotionRecord& promotion) {
+    dataChanged_ = true;
+    logEvent("selectTrackedItem");
+    call(options_.openProfile, promotion.id(), mergedMetrics(promotion), promotion.stats());
+}
+
+void overlay_tracking::updateGraphs() {
+    for (const auto& row : rows_) {
+        if (row)
+            row->refreshGraph(overlay_tracked_profile::Bars::Grow);
+    }
+}
+
+void overlay_tracking::hide() {
+    close([this] { call(options_.callBack, dataChanged_); });
+}
+
+}  // namespace vl
