@@ -21,7 +21,8 @@ ApiReply answerOf(Driver& driver, const std::function<void(CallOptions)>& makeCa
 }  // namespace
 
 std::vector<PromotionRecord> fetchTrackedSamples(Driver& driver) {
-    trackedList().store(answerOf(driver, [](CallOptions options) { QVG().API->get_promotions(QVG().app, options); }));
+    trackedList().store(
+        answerOf(driver, [](CallOptions options) { QVG().API->get_promotions(QVG().app, options); }));
     return trackedList().all();
 }
 

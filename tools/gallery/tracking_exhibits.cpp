@@ -74,15 +74,18 @@ void showList(Gallery& gallery) {
 void showCards(Gallery& gallery) {
     const AccountRecord account = startTrackingSample(gallery, "crumbsbyjuno");
     const EventLists goals(Json::object(
-        {{"current", Json::array({goal("Reach 1,000 subscribers in 4 weeks", 130, 14, Json::object({{"monetizable", true}})),
-                                  goal("Reach 1,000 views in 4 weeks", -12, 20, Json::object({{"this", "views"}})),
-                                  goal("Reach 1,000 subscribers in 4 weeks", 240, -3)})}}));
+        {{"current",
+          Json::array(
+              {goal("Reach 1,000 subscribers in 4 weeks", 130, 14, Json::object({{"monetizable", true}})),
+               goal("Reach 1,000 views in 4 weeks", -12, 20, Json::object({{"this", "views"}})),
+               goal("Reach 1,000 subscribers in 4 weeks", 240, -3)})}}));
     CardStack& stack = addStack();
     stack.push<card_goal>({.events = goals});
     stack.push<card_goal>({});
     stack.push<card_custom_alert>({.events = EventLists(account.events()), .profile = account});
     stack.push<card_custom_alert>({.fromLocal = true});
-    stack.push<card_deleted_posts>({.width = cardWidth(), .profile = account, .promotion = trackedList().all()[0]});
+    stack.push<card_deleted_posts>(
+        {.width = cardWidth(), .profile = account, .promotion = trackedList().all()[0]});
     const AccountRecord tracked;
     tracked.setTracking(true);
     stack.push<card_deleted_posts>({.width = cardWidth(), .profile = tracked});
@@ -104,8 +107,8 @@ void showAlertEditor(Gallery& gallery) {
 
 void showChangedAlert(Gallery& gallery) {
     const AccountRecord account = startTrackingSample(gallery, "slowsundays");
-    showPage<overlay_custom_alert>(gallery,
-                                   {.profile = account, .data = EventLists(account.events()).alerts().back()});
+    showPage<overlay_custom_alert>(
+        gallery, {.profile = account, .data = EventLists(account.events()).alerts().back()});
 }
 
 void showGoalEditor(Gallery& gallery) {
@@ -117,7 +120,8 @@ void showGoalEditor(Gallery& gallery) {
 void showHistory(Gallery& gallery) {
     gallery.sandbox().fireAlert("circuitsage", "Circuit Sage reaches 4,100,000 subscribers");
     gallery.sandbox().fireAlert("nekonote", "Neko Note shares a new video");
-    gallery.sandbox().fireAlert("crumbsbyjuno", "Crumbs by Juno met a goal: Reach 850 subscribers in 4 weeks");
+    gallery.sandbox().fireAlert("crumbsbyjuno",
+                                "Crumbs by Juno met a goal: Reach 850 subscribers in 4 weeks");
     showPage<overlay_alertHistory>(gallery, {});
 }
 
@@ -165,12 +169,15 @@ const Exhibit confirmation("tracking-confirmation", [](Gallery& gallery) {
 });
 const Exhibit alertEditor("tracking-alert", showAlertEditor);
 const Exhibit changedAlert("tracking-alert-short-screen",
-                           {.start = Driver::Start::EmptyStage, .language = "de", .screen = {.size = kContentSize}},
+                           {.start = Driver::Start::EmptyStage,
+                            .language = "de",
+                            .screen = {.size = kContentSize}},
                            showChangedAlert);
 const Exhibit goalEditor("tracking-goal", showGoalEditor);
 const Exhibit history("tracking-history", showHistory, Exhibit::Schemes::DarkOnly);
 const Exhibit milestones("tracking-milestone", showMilestones);
-const Exhibit privateAccount("tracking-private", [](Gallery& gallery) { showPage<overlay_privateAccount>(gallery, {}); });
+const Exhibit privateAccount("tracking-private",
+                             [](Gallery& gallery) { showPage<overlay_privateAccount>(gallery, {}); });
 const Exhibit olderRows("tracking-older-rows", showOlderRows);
 const Exhibit help("tracking-help", showHelp);
 

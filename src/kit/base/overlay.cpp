@@ -69,9 +69,10 @@ void Overlay::show() {
     setVisible(true);
     beginMotion(State::Opening);
 
-    Motion motion{.time = manner_.openMs, .easing = manner_.openEase, .tag = kMotionTag, .onComplete = [this] {
-                      opened();
-                  }};
+    Motion motion{
+        .time = manner_.openMs, .easing = manner_.openEase, .tag = kMotionTag, .onComplete = [this] {
+            opened();
+        }};
     switch (manner_.entrance) {
     case Entrance::SideSlide:
         setX(2 * metrics().ScreenWidth);
@@ -139,7 +140,10 @@ void Overlay::close(Callback report) {
             clean();
     };
 
-    Motion motion{.time = manner_.closeMs, .easing = manner_.closeEase.value_or(Ease::InSine), .tag = kMotionTag, .onComplete = closed};
+    Motion motion{.time = manner_.closeMs,
+                  .easing = manner_.closeEase.value_or(Ease::InSine),
+                  .tag = kMotionTag,
+                  .onComplete = closed};
     switch (manner_.entrance) {
     case Entrance::SideSlide:
         motion.x = 2 * metrics().ScreenWidth;

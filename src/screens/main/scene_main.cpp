@@ -14,6 +14,8 @@
 #include "screens/main/tab_menu.h"
 #include "screens/main/tab_search.h"
 #include "screens/profile/profile.h"
+#include "screens/tracking/overlay_help_cards.h"
+#include "screens/tracking/overlay_tracking.h"
 
 namespace vl {
 namespace {
@@ -153,8 +155,36 @@ void scene_main::openProfile(const QString& username) {
         searchAccount({.username = username, .isTracked = true});
 }
 
-void scene_main::launchTracking() {}
+void scene_main::launchTracking() {
+    trackingList_.clean();
+    auto& list = frontLayer_->add<overlay_tracking>(
+        {.width = pageArea_.width(),
+         .openProfile = [this](const QString& id, const Metrics&, const StatSeries&) { openProfile(id); },
+         .callBack =
+             [this](bool reload) {
+                 trackingList_.clean();
+                 if (reload)
+                     updateHome();
+             }});
+    trackingList_ = list;
+    list.show();
+}
 
-void scene_main::showSetGoalsConfig() {}
+void scene_main::showSetGoalsConfig() {
+    constexpr int kPlanningPage = 4;
+    constexpr double kPlanningMs = 1500;
+    const auto pressed = [this](int page, int, const QString&) {
+        overlay_help_cards& deck = *helpDeck_;
+        if (page == card_help_card::kPageCount)
+            return deck.hide();
+        if (page != kPlanningPage)
+            return deck.gotoNextCard();
+        deck.startAnimation();
+        deck.after(kPlanningMs, [&deck] { deck.gotoNextCard(); });
+    };
+    helpDeck_.clean();
+    helpDeck_ =
+        popupLayer_->add<overlay_help_cards>({.canSwipe = false, .callBack = pressed}).at(metrics().centre());
+}
 
 }  // namespace vl

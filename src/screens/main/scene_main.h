@@ -10,6 +10,7 @@ class AccountFinder;
 class card_footer;
 class card_header;
 struct LookupAnswer;
+class overlay_help_cards;
 class profile;
 class tab_home;
 class tab_profile;
@@ -83,6 +84,7 @@ private:
     Weak<TabPage> menu_;
     Weak<TabPage> currentPage_;
     Weak<Node> trackingList_;
+    Weak<overlay_help_cards> helpDeck_;
     /// The account screen that lies over the pages.
     Weak<profile> overlay_;
     /// Whether it still waits for the backend's record.

@@ -13,6 +13,7 @@
 #include "screens/main/account_strips.h"
 #include "screens/main/card_footer.h"
 #include "screens/main/home_panels.h"
+#include "screens/tracking/overlay_tracking_mini.h"
 
 namespace vl {
 namespace {
@@ -105,9 +106,18 @@ void tab_home::addIntroPanel() {
          .action = [] { requestPage(page::kPopular); }}));
 }
 
-void tab_home::addTrackedAccounts() {}
+void tab_home::addTrackedAccounts() {
+    trackedBlock_ = content_.add<overlay_tracking_mini>({.width = box().width(),
+                                                         .promotions = trackedList().all(),
+                                                         .openTracking = options_.openTracking,
+                                                         .openProfile = options_.openProfile});
+    stack(*trackedBlock_, 0);
+}
 
-void tab_home::showRefreshing() {}
+void tab_home::showRefreshing() {
+    if (trackedBlock_)
+        trackedBlock_->titleLabel().activityIndicator(true);
+}
 
 void tab_home::addAdPanel() {
     TitledPanel::Options panel{.width = box().width(),
@@ -150,7 +160,7 @@ void tab_home::followBlog() {
 }
 
 void tab_home::stack(Node& block, double gapAfter) {
-    block.setPosition({0, nextTop_ + block.height() / 2});
+    block.setPosition({0, block.y() + nextTop_ - block.top()});
     nextTop_ += block.height() + gapAfter;
     blocks_.push_back(&block);
 }

@@ -5,6 +5,8 @@
 
 namespace vl {
 
+class overlay_tracking_mini;
+
 /// The first page: the accounts viewed last, the tracked ones, campaigns, the featured pairing and the blog.
 /// It also keeps the tracked list fresh.
 class tab_home : public TabPage {
@@ -36,7 +38,7 @@ private:
     void addCompareTeaser();
     void addBlog();
 
-    /// Puts a block, whose origin is its centre, below the previous one.
+    /// Puts a block below the previous one.
     void stack(Node& block, double gapAfter = kCardMargin);
     void scrollBlocksFrom(double top);
 
@@ -49,6 +51,7 @@ private:
     /// Everything that `update` replaces.
     Group& content_;
     std::vector<Node*> blocks_;
+    Weak<overlay_tracking_mini> trackedBlock_;
     double nextTop_ = 0;
     bool isStripEmpty_ = true;
     /// The addresses of the blog's posts, if the page shows the blog.

@@ -10,6 +10,7 @@
 #include "screens/main/developer_swap.h"
 #include "screens/main/support_messages.h"
 #include "screens/main/unread_mark.h"
+#include "screens/tracking/overlay_alertHistory.h"
 #include "services/overlay_ternix.h"
 
 namespace vl {
@@ -91,6 +92,8 @@ void tab_menu::showOtherApps() {
     otherApps_ = present<overlay_ternix>(*this, {.onClose = [this] { otherApps_.clean(); }});
 }
 
-void tab_menu::showAlertLog() {}
+void tab_menu::showAlertLog() {
+    present<overlay_alertHistory>(*this, {});
+}
 
 }  // namespace vl

@@ -13,6 +13,7 @@
 #include "screens/common/profile_picture.h"
 #include "screens/profile/edition_wording.h"
 #include "screens/profile/fame_suggestion.h"
+#include "screens/tracking/overlay_privateAccount.h"
 
 namespace vl {
 namespace {
@@ -248,13 +249,15 @@ void card_profile::addCount(const Count& count, const QRectF& slot) {
 
 Placed<Group>& card_profile::addPrivateStamp() {
     auto& stamp = add<Group>();
-    const auto& button = stamp.add<QV_FancyButton>({.text = "PRIVATE account. Learn more",
-                                                    .width = 0.8 * options_.width,
-                                                    .height = kStampHeight,
-                                                    .fontSize = 32,
-                                                    .textColor = setup().COLOR_TEXT,
-                                                    .buttonColor = setup().COLOR_SECONDARY,
-                                                    .circleEdge = false});
+    const auto& button =
+        stamp.add<QV_FancyButton>({.text = "PRIVATE account. Learn more",
+                                   .width = 0.8 * options_.width,
+                                   .height = kStampHeight,
+                                   .fontSize = 32,
+                                   .textColor = setup().COLOR_TEXT,
+                                   .buttonColor = setup().COLOR_SECONDARY,
+                                   .circleEdge = false,
+                                   .callBack = [this] { present<overlay_privateAccount>(*this, {}); }});
     stamp.add<RoundedRect>(button.size(), kCardRadius, kClear).setStroke(setup().COLOR_RED, 3);
     return stamp.rotated(-10);
 }

@@ -2,10 +2,12 @@
 
 #include "core/globals.h"
 #include "core/setup.h"
+#include "data/events/milestones.h"
 #include "data/records/tracked_list.h"
 #include "kit/base/card_stack.h"
 #include "screens/profile/bar_button.h"
 #include "screens/profile/track_prompt.h"
+#include "screens/tracking/achievements.h"
 #include "services/review.h"
 
 namespace vl {
@@ -74,9 +76,17 @@ void profile::show() {
     startApiListener();
     saveFile().setSearchcount(saveFile().searchcount() + 1);
     after(kUndisturbedMs, [] { QVG().review->prompt_review(); });
+    milestoneCheck_.cancel();
+    milestoneCheck_ = after(kUndisturbedMs, [this] { congratulate(); });
+}
+
+void profile::congratulate() {
+    if (const auto key = setup().isYoutube() ? checkForAchievements(record()) : std::nullopt)
+        add<card_achievements>(reportAchievement(record().username(), *key)).at(0, 0).show();
 }
 
 void profile::hide() {
+    milestoneCheck_.cancel();
     backAction_.clean();
     // A closed screen must not come back by itself. A hidden tab is only marked for rebuilding.
     if (!options_.isTab)
@@ -106,9 +116,11 @@ void profile::startApiListener() {
     });
 }
 
-void profile::trackAccountPopup() const {
-    promptTracking(
-        {.account = record(), .onChange = options_.profileTrackingCallback, .reload = options_.reloadMe});
+void profile::trackAccountPopup() {
+    promptTracking({.account = record(),
+                    .screen = *this,
+                    .onChange = options_.profileTrackingCallback,
+                    .reload = options_.reloadMe});
 }
 
 }  // namespace vl

@@ -65,7 +65,10 @@ private:
     // The frame and the record: profile.cpp.
     void addTopBar(const Node& background);
     void readRecord();
-    void trackAccountPopup() const;
+    void trackAccountPopup();
+
+    /// On the next milestone that the account has reached, if there is one.
+    void congratulate();
 
     // The cards, from the top: profile_cards.cpp.
     void stackCards();
@@ -73,9 +76,12 @@ private:
     void stackHeader();
     void stackTrackingRow();
     void stackCampaigns();
+    template <class EventsCard, class Editor>
+    void stackEvents(const QString& openEvent, Callback& rebuild);
     void stackDashboard();
     void stackAnalysis();
     void stackMonthlyChange();
+    void stackDeletedPosts();
     void stackPrediction();
     void stackPostValue();
     void stackSocialStrength();
@@ -98,6 +104,7 @@ private:
     void openLiveGraph();
     void openCalendar();
     void openAdCampaign();
+    void openDeletedPosts();
 
     /// Shows a page in place of the last one of its kind. It ends with the screen at the latest.
     template <class Page>
@@ -126,9 +133,12 @@ private:
     CardStack* stack_ = nullptr;
     std::vector<Callback> updates_;
     Callback rebuildCampaigns_;
+    Callback rebuildGoals_;
+    Callback rebuildAlerts_;
     std::map<std::type_index, Weak<Node>> pages_;
     BackActionHandle backAction_;
     Task apiListener_;
+    Task milestoneCheck_;
 };
 
 }  // namespace vl

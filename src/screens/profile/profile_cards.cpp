@@ -1,5 +1,6 @@
 // The account screen's stack: which cards an account gets, and how each follows a later answer.
 
+#include "core/analytics.h"
 #include "core/setup.h"
 #include "kit/base/card_stack.h"
 #include "screens/campaigns/card_adCampaign.h"
@@ -15,6 +16,9 @@
 #include "screens/profile/card_profile.h"
 #include "screens/profile/card_social_strength.h"
 #include "screens/profile/profile.h"
+#include "screens/tracking/card_deleted_posts.h"
+#include "screens/tracking/event_cards.h"
+#include "screens/tracking/event_editor.h"
 
 namespace vl {
 namespace {
@@ -39,11 +43,13 @@ void profile::stackCards() {
         stackCampaigns();
 
     if (promotion_) {
+        stackEvents<card_goal, overlay_goal>("openGoal", rebuildGoals_);
+        stackEvents<card_custom_alert, overlay_custom_alert>("openCustomAlert", rebuildAlerts_);
         stackDashboard();
         stackAnalysis();
     }
     stackMonthlyChange();
-
+    stackDeletedPosts();
     stackPrediction();
 
     if (statistics_) {
@@ -96,6 +102,21 @@ void profile::stackCampaigns() {
     });
 }
 
+template <class EventsCard, class Editor>
+void profile::stackEvents(const QString& openEvent, Callback& rebuild) {
+    const auto edit = [this, openEvent, &rebuild](const EventRecord& event) {
+        logEvent(openEvent);
+        open<Editor>({.profile = record(), .data = event, .onClose = rebuild});
+    };
+    rebuild = stackRebuilt([this, edit]() -> Card& {
+        return stack_->add<EventsCard>({.width = stackedWidth(),
+                                        .events = EventLists(record().events()),
+                                        .profile = record(),
+                                        .fromLocal = options_.fromLocal,
+                                        .addCustomAlert = edit});
+    });
+}
+
 void profile::stackDashboard() {
     auto& card = stack_->push<card_dashboard>({.width = stackedWidth(),
                                                .promotion = *promotion_,
@@ -119,6 +140,16 @@ void profile::stackMonthlyChange() {
                                                    .profile = record(),
                                                    .fromLocal = options_.fromLocal,
                                                    .callBack = [this] { openCalendar(); },
+                                                   .trackAccount = [this] { trackAccountPopup(); }});
+    onUpdate([this, &card] { card.update(promotion_); });
+}
+
+void profile::stackDeletedPosts() {
+    auto& card = stack_->push<card_deleted_posts>({.width = stackedWidth(),
+                                                   .profile = record(),
+                                                   .promotion = promotion_,
+                                                   .fromLocal = options_.fromLocal,
+                                                   .callBack = [this] { openDeletedPosts(); },
                                                    .trackAccount = [this] { trackAccountPopup(); }});
     onUpdate([this, &card] { card.update(promotion_); });
 }

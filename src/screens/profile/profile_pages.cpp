@@ -7,6 +7,7 @@
 #include "screens/graphs/overlay_graph.h"
 #include "screens/graphs/overlay_graphAnalysis.h"
 #include "screens/graphs/overlay_liveGraph.h"
+#include "screens/posts/overlay_deletedPosts.h"
 #include "screens/profile/overlay_share.h"
 #include "screens/profile/profile.h"
 
@@ -51,6 +52,12 @@ void profile::openCalendar() {
     logEvent("openCalendarView");
     if (promotion_ && promotion_->hasStats(StatRange::ThreeMonths) && promotion_->hasStats(StatRange::Year))
         open<overlay_calender_view>({.promotion = *promotion_});
+}
+
+void profile::openDeletedPosts() {
+    logEvent("openDeletePosts");
+    open<overlay_deletedPosts>(
+        {.deleted_posts = record().deleted_posts().value_or(std::vector<PostRecord>())});
 }
 
 void profile::share() {

@@ -4,6 +4,7 @@
 #include "data/backend/api_connection.h"
 #include "data/records/event_record.h"
 #include "data/records/tracked_list.h"
+#include "screens/tracking/overlay_tracking_configure.h"
 
 namespace vl {
 namespace {
@@ -15,7 +16,12 @@ void startTracking(const TrackPrompt& prompt) {
         if (reply.error())
             return;
         storeEventLists(prompt.account, reply.events());
-        call(prompt.onChange, prompt.account, true);
+        const auto report = [prompt] { call(prompt.onChange, prompt.account, true); };
+        if (prompt.screen)
+            present<overlay_tracking_configure>(*prompt.screen,
+                                                {.profile = prompt.account, .onClose = report});
+        else
+            report();
     };
     QVG().API->create_promotion(QVG().app, prompt.account.username(), {.onFinish = started});
 }

@@ -11,16 +11,20 @@ constexpr double kTextShare = 0.95;
 }  // namespace
 
 AlertSwitchRow::AlertSwitchRow(Options options)
-    : View("AlertSwitchRow"), options_(std::move(options)), isConfirmedOn_(options_.event.enabled() != false) {
+    : View("AlertSwitchRow"),
+      options_(std::move(options)),
+      isConfirmedOn_(options_.event.enabled() != false) {
     auto& label = add<Group>();
     const auto& area = label.add<Rect>(options_.width - kSwitchSize.width(), kHeight, kClear);
-    label.add<QV_Text>(options_.event.description(), light(20).aligned(Align::Left),
-                       fitted(kTextShare * area.width(), kHeight))
+    label
+        .add<QV_Text>(options_.event.description(), light(20).aligned(Align::Left),
+                      fitted(kTextShare * area.width(), kHeight))
         .inside(area, anchor::left);
     onPress(label.leftAt(-options_.width / 2), options_.callBack);
 
     switch_ = &add<Image>(appImage("toggle_on.png"), kSwitchSize).rightOf(label);
-    onPress(*switch_, [this] { flip(); }, Feedback::None);
+    onPress(
+        *switch_, [this] { flip(); }, Feedback::None);
     setOn(isConfirmedOn_);
 }
 

@@ -3,8 +3,8 @@
 #include "core/colors.h"
 #include "core/setup.h"
 #include "core/translator.h"
-#include "screens/tracking/tracked_figures.h"
 #include "screens/common/track_invitation.h"
+#include "screens/tracking/tracked_figures.h"
 
 namespace vl {
 namespace {
@@ -61,12 +61,14 @@ void card_deleted_posts::createContent() {
 void card_deleted_posts::addCount(const Node& background, size_t count) {
     auto& pill = add<Group>();
     pill.add<RoundedRect>(kPillSize, kPillSize.height() / 2, darkenColor(setup().COLOR_SECONDARY));
-    pill.add<Text>(QString::number(count) + (count == 1 ? " post" : " posts"), bold(24).in(setup().COLOR_ACCENT));
+    pill.add<Text>(QString::number(count) + (count == 1 ? " post" : " posts"),
+                   bold(24).in(setup().COLOR_ACCENT));
     onPress(pill.inside(background, anchor::left, kCardPadding).shifted(0, 5), options_.callBack);
 
-    if (const QString age = trackingAge(*options_.promotion); !age.isEmpty()) {
-        addCardFootnote(*this, background, fillIn("Deleted %s from the last %s that were posted for at least %s",
-                                       {setup().POSTS, age, detectionWindow()}));
+    if (const QString age = trackingAgeText(*options_.promotion); !age.isEmpty()) {
+        addCardFootnote(*this, background,
+                        fillIn("Deleted %s from the last %s that were posted for at least %s",
+                               {setup().POSTS, age, detectionWindow()}));
     }
 }
 

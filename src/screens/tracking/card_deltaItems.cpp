@@ -70,12 +70,13 @@ double card_deltaItems::addPills(double rowLine, double heightSoFar) {
 
 Placed<Group>& card_deltaItems::addPill(const Item& item, bool showsSuffix) {
     const QString name = cutName(item.niceName, kLongestName, kCutNameLength);
-    const QString value = (item.change ? changeText(*item.change) : "0") + (showsSuffix ? ' ' + item.suffix : QString());
+    const QString value =
+        (item.change ? changeText(*item.change) : "0") + (showsSuffix ? ' ' + item.suffix : QString());
     const TextStyle style = bold(kPillFontSize);
 
     auto& pill = add<Group>();
-    const auto& body = pill.add<RoundedRect>(measureText(name + value, style).width() + 3 * kBorder, kPillHeight,
-                                             kPillRadius, highlightColor(setup().COLOR_PRIMARY));
+    const auto& body = pill.add<RoundedRect>(measureText(name + value, style).width() + 3 * kBorder,
+                                             kPillHeight, kPillRadius, highlightColor(setup().COLOR_PRIMARY));
     pill.add<Text>(name, style).inside(body, anchor::left, kBorder);
     pill.add<Text>(value, item.change ? style.in(changeColor(*item.change)) : style)
         .inside(body, anchor::right, kBorder);

@@ -23,12 +23,13 @@ card_help_card::Content contentOf(int page) {
         return {"A Goal is timed progress", "You set how long and how much, and we'll track your progress",
                 std::nullopt, QStringList{"OK"}};
     case 3:
-        return {"Set multiple goals", "You can have as many goals as you want on each of your tracked accounts",
-                std::nullopt, QStringList{"Next"}};
+        return {"Set multiple goals",
+                "You can have as many goals as you want on each of your tracked accounts", std::nullopt,
+                QStringList{"Next"}};
     case 4:
         return {"Shoot for the moon!",
-                "But also make your goals reasonable. The best motivation is a win, even if small", std::nullopt,
-                QStringList{"Make my plan"}};
+                "But also make your goals reasonable. The best motivation is a win, even if small",
+                std::nullopt, QStringList{"Make my plan"}};
     case 5:
         return {"Open the Goals Tab", "Then Add Goal to create a new goal",
                 Illustration{appImage("help_graphic_2.png"), 572, 241}, QStringList{"Let's go!"}};
@@ -60,10 +61,11 @@ void card_help_card::createContent() {
     auto& background = addBackground({options_.width, options_.height});
     background.setFill(setup().COLOR_ACCENT);
     const double width = kTextShare * options_.width;
-    const auto& header =
-        addText(*content_.text1, bold(36), oneLine(width)).leftAt(-width / 2).topAt(background.top() + kMargin);
-    const auto& body =
-        addText(*content_.text2, regular(26).aligned(Align::Left), wrapped(width)).topAt(header.bottom() + kMargin);
+    const auto& header = addText(*content_.text1, bold(36), oneLine(width))
+                             .leftAt(-width / 2)
+                             .topAt(background.top() + kMargin);
+    const auto& body = addText(*content_.text2, regular(26).aligned(Align::Left), wrapped(width))
+                           .topAt(header.bottom() + kMargin);
     if (const auto& picture = content_.img)
         add<Image>(picture->path, picture->w, picture->h).below(body, kPictureGap);
 

@@ -48,7 +48,8 @@ void card_layout::createContent() {
 
     const TextStyle style{options_.font, options_.fontSize, options_.textColor};
     const Fit box = fitted(0.9 * options_.width, 0.8 * options_.bottomHeight);
-    title_ = &addText(options_.title, style, box).atY(-kTitleRise * (options_.topHeight - options_.bottomHeight));
+    title_ =
+        &addText(options_.title, style, box).atY(-kTitleRise * (options_.topHeight - options_.bottomHeight));
     addText(options_.description, style, box).inside(*band_);
 }
 

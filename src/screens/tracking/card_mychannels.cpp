@@ -61,7 +61,8 @@ void card_mychannels::openDropDown() {
 void card_mychannels::addAccount(Group& list, const PromotionRecord& account, double top) {
     const bool isCurrent = isOnProfileTab(account);
     auto& line = list.add<Rect>(list.width(), kLineHeight, kClear).leftAt(0).topAt(top);
-    list.add<QV_Text>(account.displayName(), titleFont(26).in(isCurrent ? setup().COLOR_ACCENT : setup().COLOR_TEXT),
+    list.add<QV_Text>(account.displayName(),
+                      titleFont(26).in(isCurrent ? setup().COLOR_ACCENT : setup().COLOR_TEXT),
                       oneLine(line.width()))
         .inside(line, anchor::left);
     if (!isCurrent)

@@ -71,7 +71,7 @@ void card_tracking::addName() {
         return leading() == Align::Left ? line.leftAt(left) : line.rightAt(left + width);
     };
     addLine(ellipsized(options_.promotion.displayName(), kLongestName), regular(34)).bottomAt(0);
-    addLine(trackingAge(options_.promotion), light(24)).topAt(5);
+    addLine(trackingAgeText(options_.promotion), light(24)).topAt(5);
 }
 
 void card_tracking::createContent(const std::vector<StatPoint>& series) {
@@ -79,12 +79,14 @@ void card_tracking::createContent(const std::vector<StatPoint>& series) {
         return;
     line_.clean();
     if (const auto points = trendLine(series, kGraphSize); !points.empty())
-        line_ = add<Polyline>(points, changeColor(series.front().y - series.back().y), kLineWidth).atX(kGraphCentre);
+        line_ = add<Polyline>(points, changeColor(series.front().y - series.back().y), kLineWidth)
+                    .atX(kGraphCentre);
 }
 
 void card_tracking::showFigure(const QString& metric) {
     const bool isMoney = metric == metric::kValueMax || metric == metric::kValueMin;
-    const QString value = (isMoney ? "$" : "") + pretty_number(mergedMetrics(options_.promotion).count(metric));
+    const QString value =
+        (isMoney ? "$" : "") + pretty_number(mergedMetrics(options_.promotion).count(metric));
     const MetricIcon icon = iconOf(metric);
 
     figure_.clean();

@@ -20,10 +20,13 @@ DisplayDataSheet::DisplayDataSheet(Options options)
     : Overlay("DisplayDataSheet", {.entrance = Entrance::GrowIn, .backdrop = setup().COLOR_PRIMARY}),
       options_(std::move(options)) {
     backdrop().onTap([this] { hide(); });
-    const auto& panel = add<Rect>(screenBox().width(), kPanelShare * screenBox().height(), setup().COLOR_SECONDARY)
-                            .inside(screenBox(), anchor::bottom);
+    const auto& panel =
+        add<Rect>(screenBox().width(), kPanelShare * screenBox().height(), setup().COLOR_SECONDARY)
+            .inside(screenBox(), anchor::bottom);
     add<Rect>(panel.width(), 1, setup().SEP_COLOR).inside(panel, anchor::top);
-    addText("Display Data", titleFont(32)).leftAt(panel.left() + kMargin).atY(panel.top() + kHeadingHeight / 2);
+    addText("Display Data", titleFont(32))
+        .leftAt(panel.left() + kMargin)
+        .atY(panel.top() + kHeadingHeight / 2);
 
     const double listTop = panel.top() + kHeadingHeight;
     auto& list = add<ScrollView>({.size = {panel.width(), safeBox().bottom() - listTop}, .bounces = false})
@@ -47,7 +50,8 @@ void DisplayDataSheet::addChoice(Group& list, const GraphMetric& choice, double 
             .tinted(setup().COLOR_GREEN)
             .rightAt(area.right() - kMargin);
     }
-    onPress(row, [this, key = choice.key] { close([this, key] { call(options_.onPick, key); }); }, Feedback::Dim);
+    onPress(
+        row, [this, key = choice.key] { close([this, key] { call(options_.onPick, key); }); }, Feedback::Dim);
 }
 
 void DisplayDataSheet::show() {

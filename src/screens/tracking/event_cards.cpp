@@ -21,7 +21,8 @@ constexpr double kGoalMargin = 25;
 
 }  // namespace
 
-EventCard::EventCard(const QString& className, Options options) : Card(className), options_(std::move(options)) {}
+EventCard::EventCard(const QString& className, Options options)
+    : Card(className), options_(std::move(options)) {}
 
 void EventCard::update_content() {
     options_.fromLocal = false;
@@ -40,7 +41,8 @@ double EventCard::addFrame(double height, const Heading& heading) {
                                              .touchDown = false,
                                              .callBack = opener({})})
                              .inside(background, anchor::top, kHeaderInset);
-    const auto& icon = add<Image>(heading.icon, kIconSide).tinted(heading.iconColor).inside(button, anchor::left);
+    const auto& icon =
+        add<Image>(heading.icon, kIconSide).tinted(heading.iconColor).inside(button, anchor::left);
     addText(heading.text, bold(28), oneLine(button.width() - kIconSide - kAddIconSide - 2 * kHeadingGap))
         .rightOf(icon, kHeadingGap);
     if (options_.fromLocal)
@@ -60,7 +62,8 @@ void card_custom_alert::createContent() {
     const std::vector<EventRecord> alerts = options().events.alerts();
     const double height = kHeaderHeight + double(alerts.size()) * AlertSwitchRow::kHeight +
                           (alerts.empty() ? kTightSpare : kRoomySpare);
-    double top = addFrame(height, {appImage("alert_icon.png"), setup().COLOR_RED, translate("add_custom_alert")});
+    double top =
+        addFrame(height, {appImage("alert_icon.png"), setup().COLOR_RED, translate("add_custom_alert")});
     for (const EventRecord& alert : alerts) {
         top = add<AlertSwitchRow>({.width = options().width - 2 * kCardPadding,
                                    .profile = options().profile,

@@ -58,7 +58,9 @@ ReplyCallback afterTellingRefusal(Callback next) {
 }  // namespace
 
 EventEditor::EventEditor(EventKind kind, Options options)
-    : Overlay(wordingOf(kind).className, {.onClose = options.onClose}), kind_(kind), options_(std::move(options)) {
+    : Overlay(wordingOf(kind).className, {.onClose = options.onClose}),
+      kind_(kind),
+      options_(std::move(options)) {
     saveFile().setAskedPush(saveFile().askedPush());
     hideOnSwipe(backdrop());
     const QRectF page = centred({options_.width, options_.height}) & safeBox();
@@ -74,7 +76,8 @@ EventEditor::EventEditor(EventKind kind, Options options)
 double EventEditor::addHeader(const QRectF& page) {
     const double barLine = page.top() + kBarHeight / 2;
     const double width = page.width() - 2 * kMargin;
-    auto closeButton = QV_BackButton::iconOptions(appImage("close_icon.png"), setup().COLOR_TEXT, [this] { hide(); });
+    auto closeButton =
+        QV_BackButton::iconOptions(appImage("close_icon.png"), setup().COLOR_TEXT, [this] { hide(); });
     closeButton.iconLeftOriented = true;
     add<QV_BackButton>(std::move(closeButton)).leftAt(-width / 2).atY(barLine);
     add<QV_FancyButton>({.text = translate("save"),
@@ -88,9 +91,11 @@ double EventEditor::addHeader(const QRectF& page) {
         .rightAt(width / 2)
         .atY(barLine);
 
-    const auto& name = addText(options_.profile.displayName(), light(26).in(setup().COLOR_SUBTEXT), oneLine(width))
-                           .topAt(page.top() + kBarHeight);
-    const auto& title = addText(translate(wordingOf(kind_).titleKey), titleFont(44), oneLine(width)).below(name, 5);
+    const auto& name =
+        addText(options_.profile.displayName(), light(26).in(setup().COLOR_SUBTEXT), oneLine(width))
+            .topAt(page.top() + kBarHeight);
+    const auto& title =
+        addText(translate(wordingOf(kind_).titleKey), titleFont(44), oneLine(width)).below(name, 5);
     return add<Rect>(width, 2, setup().COLOR_ACCENT).below(title, kCardMargin).bottom();
 }
 
@@ -117,10 +122,10 @@ void EventEditor::pickSpan() {
         });
     };
     form_->hide_input();
-    present<overlay_picker>(*this,
-                            {.showTime = kind_ == EventKind::Goal,
-                             .selectedIndexes = TimeTable::of(span.month, span.week, span.day).selectedIndexes(),
-                             .onClose = picked});
+    present<overlay_picker>(
+        *this, {.showTime = kind_ == EventKind::Goal,
+                .selectedIndexes = TimeTable::of(span.month, span.week, span.day).selectedIndexes(),
+                .onClose = picked});
 }
 
 void EventEditor::save() {
@@ -158,15 +163,16 @@ void EventEditor::showNotificationsNotice() {
         hide();
     };
     form_->hide_input();
-    present<overlay_image_confirm>(*this, {.title = "NOTIFICATIONS DISABLED",
-                                           .body = "In order for us to alert you when you hit your Custom Alert\n"
-                                                   "enable Push Notifications in Settings.",
-                                           .buttonLeft = translate("cancel"),
-                                           .buttonRight = translate("settings"),
-                                           .width = kNoticeSide,
-                                           .height = kNoticeSide,
-                                           .image = {notificationPicture(), 370, 243},
-                                           .onClose = answered});
+    present<overlay_image_confirm>(*this,
+                                   {.title = "NOTIFICATIONS DISABLED",
+                                    .body = "In order for us to alert you when you hit your Custom Alert\n"
+                                            "enable Push Notifications in Settings.",
+                                    .buttonLeft = translate("cancel"),
+                                    .buttonRight = translate("settings"),
+                                    .width = kNoticeSide,
+                                    .height = kNoticeSide,
+                                    .image = {notificationPicture(), 370, 243},
+                                    .onClose = answered});
 }
 
 void EventEditor::hide() {

@@ -65,8 +65,8 @@ void EventForm::addNumberLine() {
     addChoice(line, draft_.actionName(), cycling(&EventDraft::nextAction));
 
     auto& box = line.add<Group>();
-    auto& frame = box.add<RoundedRect>(isPercentage ? kPercentageWidth : kNumberWidth, kLineHeight, kCardRadius,
-                                       setup().COLOR_SECONDARY);
+    auto& frame = box.add<RoundedRect>(isPercentage ? kPercentageWidth : kNumberWidth, kLineHeight,
+                                       kCardRadius, setup().COLOR_SECONDARY);
     frame.setStroke(setup().COLOR_ACCENT, 2);
     field_ = box.add<TextField>({.size = frame.size() - QSizeF(kCardRadius, kCardRadius),
                                  .style = bold(kFontSize),
@@ -125,7 +125,8 @@ void EventForm::endLine(Group& line) {
 }
 
 void EventForm::addSentence(const QString& text) {
-    const auto& sentence = addText(text, regular(kFontSize), wrapped(options_.width)).topAt(nextTop_ + kLineGap / 2);
+    const auto& sentence =
+        addText(text, regular(kFontSize), wrapped(options_.width)).topAt(nextTop_ + kLineGap / 2);
     nextTop_ = sentence.bottom() + kLineGap * 1.5;
 }
 
@@ -137,8 +138,8 @@ Node& EventForm::addChoice(Group& line, const QString& text, Callback action) {
     auto& choice = line.add<Group>();
     const auto& label = choice.add<Text>(text, bold(kFontSize).in(setup().COLOR_ACCENT));
     choice
-        .add<RoundedRect>(std::max(label.width() + 2 * kChoicePadding, kNarrowestChoice), kLineHeight, kCardRadius,
-                          controlColor())
+        .add<RoundedRect>(std::max(label.width() + 2 * kChoicePadding, kNarrowestChoice), kLineHeight,
+                          kCardRadius, controlColor())
         .toBack();
     onPress(choice, std::move(action));
     return choice;

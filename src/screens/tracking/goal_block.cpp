@@ -44,18 +44,20 @@ const Node& GoalBlock::addBar(const QRectF& block, const GoalProgress& progress,
         .inside(bar, anchor::left);
     addText(progress.countText(metricWord), light(20).in(kBlack), oneLine(bar.width() - 2 * kBarRadius))
         .leftAt(bar.left() + kBarRadius);
-    addText(progress.percentText(), light(20), oneLine(block.width() - bar.width() - kNoteGap)).leftAt(block.left());
+    addText(progress.percentText(), light(20), oneLine(block.width() - bar.width() - kNoteGap))
+        .leftAt(block.left());
     return bar;
 }
 
 void GoalBlock::addOutlook(const Node& bar, const GoalProgress& progress) {
     const auto& marker = add<Rect>(kMarkerSize, setup().COLOR_SUBTEXT)
-                             .atX(clamp(bar.left() + progress.timeFraction * bar.width(), bar.left() + kBarRadius,
-                                        bar.right() - kBarRadius));
+                             .atX(clamp(bar.left() + progress.timeFraction * bar.width(),
+                                        bar.left() + kBarRadius, bar.right() - kBarRadius));
     addText("Now", light(14).in(setup().COLOR_SUBTEXT)).above(marker);
 
     const Color verdict = progress.isOnTrack ? setup().COLOR_GREEN : setup().COLOR_RED;
-    addNote(progress.projectionText(), light(kNoteSize).in(verdict).aligned(Align::Right), kNoteShare * bar.width())
+    addNote(progress.projectionText(), light(kNoteSize).in(verdict).aligned(Align::Right),
+            kNoteShare * bar.width())
         .rightAt(bar.right());
 }
 

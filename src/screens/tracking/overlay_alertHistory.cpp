@@ -41,7 +41,8 @@ overlay_alertHistory::overlay_alertHistory(Options options)
     const auto& title = addText("ALERT HISTORY", titleFont(34).in(kBlack), oneLine(page.width() / 2))
                             .leftAt(back.left())
                             .atY(back.y() + kTitleDrop);
-    const auto& separator = add<Rect>(page.width() - kMargin, 4, setup().COLOR_ACCENT).topAt(title.bottom() + kCardMargin);
+    const auto& separator =
+        add<Rect>(page.width() - kMargin, 4, setup().COLOR_ACCENT).topAt(title.bottom() + kCardMargin);
     list_ = &add<ScrollView>({.size = {separator.width(), page.bottom() - kRowGap - separator.bottom()},
                               .background = options_.backgroundColor,
                               .padding = {0, 0, 0, kRowGap}})
@@ -66,7 +67,8 @@ Placed<Group>& overlay_alertHistory::addRow(const EventRecord& alert) {
     const auto& area = row.add<Rect>(options_.width - 2 * kMargin, kLeastRowHeight, kClear);
     const auto& icon =
         row.add<Image>(appImage("alert_icon.png"), kIconSide).tinted(kAlertRed).inside(area, anchor::topLeft);
-    row.add<QV_Text>(translate("alert_triggered"), regular(32).in(kBlack), oneLine(kTitleShare * area.width()))
+    row.add<QV_Text>(translate("alert_triggered"), regular(32).in(kBlack),
+                     oneLine(kTitleShare * area.width()))
         .rightOf(icon, kTextGap);
     row.add<QV_Text>(alert.description(), light(28).in(kBlack).aligned(leading()),
                      wrapped(kDescriptionShare * area.width()))
@@ -76,7 +78,9 @@ Placed<Group>& overlay_alertHistory::addRow(const EventRecord& alert) {
     const auto& clock =
         row.add<Image>(appImage("clock_icon.png"), kIconSide).tinted(kBlack).inside(area, anchor::topRight);
     row.add<Text>(stamp(alert, "MM/dd/yy"), light(22).in(kBlack)).leftOf(clock, 5);
-    row.add<Text>(stamp(alert, "hh:mm:AP"), light(22).in(kBlack)).below(clock, kTextGap).rightAt(area.right());
+    row.add<Text>(stamp(alert, "hh:mm:AP"), light(22).in(kBlack))
+        .below(clock, kTextGap)
+        .rightAt(area.right());
     return row;
 }
 

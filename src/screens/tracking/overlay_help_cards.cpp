@@ -27,7 +27,8 @@ Motion settling(Motion motion) {
 
 }  // namespace
 
-overlay_help_cards::overlay_help_cards(Options options) : Card("overlay_help_cards"), options_(std::move(options)) {
+overlay_help_cards::overlay_help_cards(Options options)
+    : Card("overlay_help_cards"), options_(std::move(options)) {
     rebuild();
 }
 
@@ -40,10 +41,12 @@ void overlay_help_cards::createContent() {
     const QSizeF size = panel.size() - kPageInset;
     deck_ = &add<Group>();
     for (int page = 1; page <= card_help_card::kPageCount; ++page) {
-        pages_.push_back(
-            &deck_->add<card_help_card>(
-                      {.data = page, .width = size.width(), .height = size.height(), .callBack = options_.callBack})
-                 .scaled(page == 1 ? 1 : kWaitingScale));
+        pages_.push_back(&deck_
+                              ->add<card_help_card>({.data = page,
+                                                     .width = size.width(),
+                                                     .height = size.height(),
+                                                     .callBack = options_.callBack})
+                              .scaled(page == 1 ? 1 : kWaitingScale));
     }
     stackTopTwo();
     addBubble(panel);

@@ -46,10 +46,12 @@ const Node& overlay_tracked_profile::addHeader(const QRectF& row) {
     const double right = row.right() - kMargin;
     const double upper = header.y() - kLineOffset;
     const double lower = header.y() + kLineOffset;
-    addText(options_.promotion.displayName(), titleFont(26).aligned(Align::Left), fitted(right - kFigureWidth - left, kHeaderHeight / 2))
+    addText(options_.promotion.displayName(), titleFont(26).aligned(Align::Left),
+            fitted(right - kFigureWidth - left, kHeaderHeight / 2))
         .leftAt(left)
         .atY(upper);
-    addText(trackingAge(options_.promotion), subtitleFont(18).in(setup().COLOR_SUBTEXT), oneLine(kAgeWidth))
+    addText(trackingAgeText(options_.promotion), subtitleFont(18).in(setup().COLOR_SUBTEXT),
+            oneLine(kAgeWidth))
         .leftAt(left)
         .atY(lower);
 
@@ -72,7 +74,8 @@ void overlay_tracked_profile::addFigure(const QString& icon, double value, QPoin
                             .tinted(setup().COLOR_SUBTEXT)
                             .rightAt(rightEnd.x())
                             .atY(rightEnd.y());
-    addText(pretty_number(value), bold(22), oneLine(kFigureWidth - kFigureIconSide - kMargin)).leftOf(image, 8);
+    addText(pretty_number(value), bold(22), oneLine(kFigureWidth - kFigureIconSide - kMargin))
+        .leftOf(image, 8);
 }
 
 void overlay_tracked_profile::addChange(const Node& header) {
@@ -96,9 +99,10 @@ void overlay_tracked_profile::addGraph(const QRectF& row, double top) {
 
     const double slot = row.width() / (kMiniGraphBars + 1);
     for (int index = 0; index < kMiniGraphBars; ++index) {
-        bars_.push_back(&add<RoundedRect>(slot - 2 * kBarInset, 0, kBarRadius, setup().COLOR_ACCENT)
-                             .anchored(anchor::bottom)
-                             .at(row.left() + kMargin + (index + 0.5) * slot, row.bottom() - kMargin - kBarInset));
+        bars_.push_back(
+            &add<RoundedRect>(slot - 2 * kBarInset, 0, kBarRadius, setup().COLOR_ACCENT)
+                 .anchored(anchor::bottom)
+                 .at(row.left() + kMargin + (index + 0.5) * slot, row.bottom() - kMargin - kBarInset));
     }
 }
 

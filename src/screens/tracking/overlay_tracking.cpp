@@ -22,8 +22,9 @@ constexpr double kMargin = 20;
 }  // namespace
 
 overlay_tracking::overlay_tracking(Options options)
-    : Overlay("overlay_tracking",
-              {.openMs = kOpenMs, .openEase = Ease::OutQuart, .closeEase = Ease::InQuart, .cleansItself = false}),
+    : Overlay(
+          "overlay_tracking",
+          {.openMs = kOpenMs, .openEase = Ease::OutQuart, .closeEase = Ease::InQuart, .cleansItself = false}),
       options_(std::move(options)) {
     hideOnSwipe(backdrop());
     addHeader();
@@ -38,8 +39,9 @@ void overlay_tracking::addHeader() {
 
     auto& back = add<Group>();
     const auto& area = back.add<Rect>(kBackShare * page.width(), kBackHeight, kClear);
-    const auto& icon =
-        back.add<Image>(iconImage("Chevron.png"), kBackIconSide).tinted(color).leftAt(area.left() + kMargin / 2);
+    const auto& icon = back.add<Image>(iconImage("Chevron.png"), kBackIconSide)
+                           .tinted(color)
+                           .leftAt(area.left() + kMargin / 2);
     back.add<Text>("Back", subtitleFont(26).in(color)).rightOf(icon, 5);
     onPress(back.leftAt(page.left() + metrics().leftInset).atY(barLine), [this] { hide(); });
 
@@ -62,12 +64,13 @@ void overlay_tracking::update() {
     saveFile().setAccountsTracked(double(promotions.size()));
     updateTitle();
     list_.clean();
-    list_ = add<TableView>({.size = {options_.width, options_.height / 2 - listTop_},
-                            .rowCount = int(promotions.size()),
-                            .rowHeight = kRowHeight,
-                            .background = setup().COLOR_PRIMARY,
-                            .padding = {0, 0, 0, metrics().bottomInset},
-                            .onRowRender = [=, this](Group& cell, int index) { addRow(cell, promotions[index]); }})
+    list_ = add<TableView>(
+                {.size = {options_.width, options_.height / 2 - listTop_},
+                 .rowCount = int(promotions.size()),
+                 .rowHeight = kRowHeight,
+                 .background = setup().COLOR_PRIMARY,
+                 .padding = {0, 0, 0, metrics().bottomInset},
+                 .onRowRender = [=, this](Group& cell, int index) { addRow(cell, promotions[index]); }})
                 .topAt(listTop_);
 }
 

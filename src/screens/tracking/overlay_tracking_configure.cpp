@@ -35,7 +35,8 @@ overlay_tracking_configure::overlay_tracking_configure(Options options)
                                              .closeEase = Ease::InSine,
                                              .onClose = options.onClose}),
       options_(std::move(options)) {
-    const QRectF panel = add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY).bounds() & safeBox();
+    const QRectF panel =
+        add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY).bounds() & safeBox();
     const double listTop = addGreeting(panel) + kMargin;
 
     auto& close = add<Group>();
@@ -55,10 +56,13 @@ double overlay_tracking_configure::addGreeting(const QRectF& panel) {
                               .inside(panel, anchor::topLeft, kMargin);
     if (!options_.profile.profile_picture())
         picture.bg.setFill(Picture::resource(kitImage("emptyProf.png")));
-    add<Image>(appImage("graph_icon_large.png"), 100, 55).tinted(setup().COLOR_TEXT).rightAt(width / 2).atY(picture.y());
+    add<Image>(appImage("graph_icon_large.png"), 100, 55)
+        .tinted(setup().COLOR_TEXT)
+        .rightAt(width / 2)
+        .atY(picture.y());
 
-    const auto& heading =
-        addText("You are now tracking", light(34).aligned(leading()), wrapped(width)).topAt(picture.bottom() + kMargin);
+    const auto& heading = addText("You are now tracking", light(34).aligned(leading()), wrapped(width))
+                              .topAt(picture.bottom() + kMargin);
     const auto& name =
         addText(accountName(), titleFont(48).in(setup().COLOR_ACCENT).aligned(leading()), fitted(width, 100))
             .below(heading, 10);
@@ -77,10 +81,11 @@ void overlay_tracking_configure::update_content() {
     list_->content().clear();
     double top = 0;
     for (const EventRecord& alert : EventLists(options_.profile.events()).alerts()) {
-        top = list_->add<AlertSwitchRow>({.width = list_->width(), .profile = options_.profile, .event = alert})
-                  .leftAt(0)
-                  .topAt(top)
-                  .bottom();
+        top =
+            list_->add<AlertSwitchRow>({.width = list_->width(), .profile = options_.profile, .event = alert})
+                .leftAt(0)
+                .topAt(top)
+                .bottom();
     }
 }
 

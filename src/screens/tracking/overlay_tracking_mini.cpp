@@ -29,7 +29,8 @@ void overlay_tracking_mini::createContent() {
                                     .subtitle = subtitle(),
                                     .items = items(),
                                     .callBack = options_.openProfile});
-    auto& background = add<Rect>(options_.width, pills_->height() + kBottomMargin, setup().COLOR_PRIMARY).topAt(0);
+    auto& background =
+        add<Rect>(options_.width, pills_->height() + kBottomMargin, setup().COLOR_PRIMARY).topAt(0);
     background.toBack();
     background.onTap([this] { call(options_.openTracking); });
     add<Image>(iconImage("Chevron.png"), kArrowSide)

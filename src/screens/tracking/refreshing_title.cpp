@@ -37,7 +37,8 @@ void RefreshingTitle::sweep() {
     arrow_.setScale(1);
     const auto turnBack = [this] {
         arrow_.setScale(-1, 1);
-        animate(arrow_, {.x = 0, .time = kSweepMs, .easing = Ease::InOutCubic, .onComplete = [this] { sweep(); }});
+        animate(arrow_,
+                {.x = 0, .time = kSweepMs, .easing = Ease::InOutCubic, .onComplete = [this] { sweep(); }});
     };
     animate(arrow_, {.x = bar_.right() - kArrowSize.width(),
                      .time = kSweepMs,

@@ -81,7 +81,7 @@ Metrics mergedMetrics(const PromotionRecord& promotion) {
     return promotion.metrics();
 }
 
-QString trackingAge(const PromotionRecord& promotion) {
+QString trackingAgeText(const PromotionRecord& promotion) {
     const auto began = promotion.created_time();
     return began ? simpleTime(*began).translated() : QString();
 }

@@ -41,7 +41,7 @@ QString selectedGraphMetric();
 Metrics mergedMetrics(const PromotionRecord& promotion);
 
 /// Such as "3 weeks"; empty when the record does not say when tracking began.
-QString trackingAge(const PromotionRecord& promotion);
+QString trackingAgeText(const PromotionRecord& promotion);
 
 /// What today's change counts in this edition, as a sentence.
 QString changeExplanation(double change);

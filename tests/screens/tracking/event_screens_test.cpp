@@ -29,7 +29,8 @@ protected:
 
     template <class Editor>
     Weak<Node> edit(const EventRecord& event = {}) {
-        auto& editor = present<Editor>(stage().top(), {.profile = account, .data = event, .onClose = [this] { ++closings; }});
+        auto& editor = present<Editor>(
+            stage().top(), {.profile = account, .data = event, .onClose = [this] { ++closings; }});
         driver.wait(400);
         return editor;
     }
@@ -146,8 +147,9 @@ TEST_F(EventScreens, TheCardsSizeThemselvesAndOpenTheirEvents) {
     const Json alert = Json::parse(R"({"id": 1, "description": "An alert"})");
     std::vector<Json> opened;
     const auto options = [&](Json::Items events) {
-        return EventCard::Options{.events = EventLists(Json::object({{"current", Json::array(events)}})),
-                                  .addCustomAlert = [&](const EventRecord& event) { opened.push_back(event.id()); }};
+        return EventCard::Options{
+            .events = EventLists(Json::object({{"current", Json::array(events)}})),
+            .addCustomAlert = [&](const EventRecord& event) { opened.push_back(event.id()); }};
     };
     EXPECT_EQ(stage().add<card_custom_alert>(options({goal})).hidden().height(), 70);
     EXPECT_EQ(stage().add<card_goal>(options({alert})).hidden().height(), 85);
@@ -160,10 +162,12 @@ TEST_F(EventScreens, TheCardsSizeThemselvesAndOpenTheirEvents) {
 }
 
 TEST_F(EventScreens, TheHistoryShowsEntriesThatLackATextOrATime) {
-    const qint64 midnight = localTime(1709800000).date().startOfDay(localTime(1709800000).timeZone()).toSecsSinceEpoch();
+    const qint64 midnight =
+        localTime(1709800000).date().startOfDay(localTime(1709800000).timeZone()).toSecsSinceEpoch();
     driver.sandbox().inject("get_events", Fault::edit([=](const Json& data) {
-                                data.set("history", Json::array({Json::object({{"end_time", midnight + 1800}}),
-                                                                 Json::object({{"description", "It happened"}})}));
+                                data.set("history",
+                                         Json::array({Json::object({{"end_time", midnight + 1800}}),
+                                                      Json::object({{"description", "It happened"}})}));
                             }));
     const Weak<Node> page = present<overlay_alertHistory>(stage().top(), {});
     driver.wait(400);

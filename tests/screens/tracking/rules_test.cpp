@@ -48,7 +48,8 @@ TEST(EventDraft, PresetsFillTheFieldAndDecideWhatIsSent) {
          R"("threshold": 0, "threshold_x": 0.1, "time_span": 86400, "repeat": true, "style": 1)"},
         {EventKind::Alert, "POPULAR POST ALERT", "1",
          R"("this": "posts", "action": "!!", "threshold": 1, "repeat": true, "style": 2)"},
-        {EventKind::Goal, "", "123", R"("threshold": 123, "time_span": 2419200, "is_goal": true, "style": 3)"},
+        {EventKind::Goal, "", "123",
+         R"("threshold": 123, "time_span": 2419200, "is_goal": true, "style": 3)"},
         {EventKind::Goal, "EXPLODE!!", "246",
          R"("threshold": 246, "time_span": 2419200, "monetizable": false, "is_goal": true, "style": 3)"},
         {EventKind::Goal, "MONETIZATION", "1000",
@@ -79,25 +80,29 @@ TEST(EventDraft, AStoredEventSavedUnchangedKeepsItsMeaning) {
         QString field;
         QByteArray sent;
     } cases[]{
-        {EventKind::Alert, "{}", R"("threshold": 0, "threshold_x": 0.07, "time_span": 90000, "repeat": true)", "7",
-         R"("threshold": 0, "threshold_x": 0.07, "time_span": 90000, "repeat": true, "style": 1)"},
+        {EventKind::Alert, "{}", R"("threshold": 0, "threshold_x": 0.07, "time_span": 90000, "repeat": true)",
+         "7", R"("threshold": 0, "threshold_x": 0.07, "time_span": 90000, "repeat": true, "style": 1)"},
         // The older form of a percentage alert, and the same where there is nothing to divide by.
         {EventKind::Alert, R"({"followers": 10000})", R"("threshold": 500, "time_span": 604800)", "5",
          R"("threshold": 0, "threshold_x": 0.05, "time_span": 604800, "repeat": false, "style": 1)"},
         {EventKind::Alert, "{}", R"("threshold": 500, "time_span": 604800)", "500",
          R"("threshold": 500, "time_span": 604800, "repeat": false, "style": 1)"},
-        {EventKind::Alert, R"({"posts": 50})", R"("style": 2, "this": "posts", "threshold": 1, "time_span": 86400)", "1",
+        {EventKind::Alert, R"({"posts": 50})",
+         R"("style": 2, "this": "posts", "threshold": 1, "time_span": 86400)", "1",
          R"("this": "posts", "threshold": 1, "time_span": 86400, "repeat": false, "style": 2)"},
-        {EventKind::Alert, R"({"posts": 50})", R"("style": 2, "this": "posts", "threshold": 0, "repeat": true)", "0",
+        {EventKind::Alert, R"({"posts": 50})",
+         R"("style": 2, "this": "posts", "threshold": 0, "repeat": true)", "0",
          R"("this": "posts", "threshold": 0, "repeat": true, "style": 2)"},
         {EventKind::Goal, "{}",
-         R"("style": 3, "threshold": 900, "threshold_x": 0.1, "time_span": 86400, "monetizable": true)", "900",
-         R"("threshold": 900, "time_span": 86400, "is_goal": true, "style": 3)"},
+         R"("style": 3, "threshold": 900, "threshold_x": 0.1, "time_span": 86400, "monetizable": true)",
+         "900", R"("threshold": 900, "time_span": 86400, "is_goal": true, "style": 3)"},
     };
     for (const auto& test : cases) {
-        const EventDraft draft(test.kind, accountWith(test.metrics), eventOf(R"({"id": "7", )" + test.stored + '}'));
+        const EventDraft draft(test.kind, accountWith(test.metrics),
+                               eventOf(R"({"id": "7", )" + test.stored + '}'));
         EXPECT_EQ(draft.numberField(), test.field);
-        EXPECT_EQ(draft.fields(), sentWith(R"("event_id": "7", "edit": true, )" + test.sent)) << test.stored.data();
+        EXPECT_EQ(draft.fields(), sentWith(R"("event_id": "7", "edit": true, )" + test.sent))
+            << test.stored.data();
     }
 }
 
@@ -135,12 +140,14 @@ TEST(EventPresets, DependOnTheEditionAndOnTheFollowers) {
     {
         const TestCore app;
         EXPECT_TRUE(titlesOf(EventKind::Goal, accountWith(R"({"followers": 999})")).contains("MONETIZATION"));
-        EXPECT_FALSE(titlesOf(EventKind::Goal, accountWith(R"({"followers": 1000})")).contains("MONETIZATION"));
+        EXPECT_FALSE(
+            titlesOf(EventKind::Goal, accountWith(R"({"followers": 1000})")).contains("MONETIZATION"));
         EXPECT_FALSE(titlesOf(EventKind::Alert, accountWith("{}")).contains("MONETIZATION"));
     }
     const TestCore app({.settings = testSettings("brisquel")});
-    EXPECT_EQ(titlesOf(EventKind::Alert, accountWith(R"({"followers": 5})")),
-              QStringList({"10% CLIMB", "RAPID CLIMB", "UNFOLLOW ALERT", "POST ALERT", "POPULAR POST ALERT"}));
+    EXPECT_EQ(
+        titlesOf(EventKind::Alert, accountWith(R"({"followers": 5})")),
+        QStringList({"10% CLIMB", "RAPID CLIMB", "UNFOLLOW ALERT", "POST ALERT", "POPULAR POST ALERT"}));
 }
 
 TEST(GoalProgress, ProjectsTheGainSoFarToTheDeadline) {
@@ -154,10 +161,12 @@ TEST(GoalProgress, ProjectsTheGainSoFarToTheDeadline) {
         {R"("last_val": 1050)", 50000, "50 of 100 subs|50%|trending to 1.1K", 0.5, true},
         {R"("last_val": 1040)", 50000, "40 of 100 subs|40%|trending to 1.1K", 0.5, false},
         {R"("last_val": 999.9)", 50000, "0 of 100 subs|0%|trending to 999.8", 0.5, false},
-        {R"("last_val": 1009)", 1000, "9 of 100 subs|9%|trending to 1.2K", 0.036, true},
+        {R"("last_val": 1009)", 1000, "9 of 100 subs|9%|trending to 1.3K", 0.036, true},
         {R"("last_val": 1120)", 900000, "120 of 100 subs|100%|trending to 1.1K", 1, true},
-        {R"("last_val": 940, "threshold": 900, "action": "<")", 50000, "-60 of -100 subs|60%|trending to 880", 0.5, true},
-        {R"("last_val": 990, "threshold": 900, "action": "<")", 50000, "-10 of -100 subs|10%|trending to 980", 0.5, false},
+        {R"("last_val": 940, "threshold": 900, "action": "<")", 50000, "-60 of -100 subs|60%|trending to 880",
+         0.5, true},
+        {R"("last_val": 990, "threshold": 900, "action": "<")", 50000, "-10 of -100 subs|10%|trending to 980",
+         0.5, false},
         {R"("last_val": 980, "start_time": 100000)", 50000, "-20 of 100 subs|-20%|trending to 960", 1, false},
     };
     for (const auto& test : cases) {
@@ -165,7 +174,8 @@ TEST(GoalProgress, ProjectsTheGainSoFarToTheDeadline) {
             R"({"initial_val": 1000, "threshold": 1100, "start_time": 0, "deadline": 100000, "time_span": 100000})");
         goal.merge(eventOf('{' + test.members + '}'));
         const GoalProgress progress = GoalProgress::of(goal, test.now).value();
-        EXPECT_EQ(progress.countText("subs") + '|' + progress.percentText() + '|' + progress.projectionText(), test.texts);
+        EXPECT_EQ(progress.countText("subs") + '|' + progress.percentText() + '|' + progress.projectionText(),
+                  test.texts);
         EXPECT_DOUBLE_EQ(progress.timeFraction, test.timeFraction) << test.members.data();
         EXPECT_EQ(progress.isOnTrack, test.isOnTrack) << test.members.data();
     }
@@ -175,7 +185,8 @@ TEST(GoalProgress, ProjectsTheGainSoFarToTheDeadline) {
 TEST(Milestones, ComeOneAtATimeAndTakeTheSmallerOnesAlong) {
     const TestCore app;
     const AccountRecord account = accountWith(R"({"followers": 1200, "views": 20000})");
-    account.json().set("user_posts", Json::parse(R"([{"metrics": {"views": "many"}}, {"metrics": {"views": 1000}}])"));
+    account.json().set("user_posts",
+                       Json::parse(R"([{"metrics": {"views": "many"}}, {"metrics": {"views": 1000}}])"));
     account.setTracking(false);
     EXPECT_FALSE(checkForAchievements(account));
     EXPECT_EQ(saveFile().achievements().size(), 0);

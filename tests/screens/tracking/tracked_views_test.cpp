@@ -76,7 +76,8 @@ TEST_F(TrackedViews, TheHomeBlockShowsAPillPerAccountAsFarAsTheyFit) {
 }
 
 TEST_F(TrackedViews, TheListBuildsRowsOnDemandAndSharesItsMetric) {
-    std::vector accounts{withHistory(tracked("first", R"({"metrics": {"followers": 1200}, "insight": {"strength": 71},
+    std::vector accounts{
+        withHistory(tracked("first", R"({"metrics": {"followers": 1200}, "insight": {"strength": 71},
         "changes": {"note": {"value": -2500, "tip": {"title": "Today", "suffix": " views"}}}})"))};
     accounts.resize(40, withHistory(tracked("other", R"({"changes": {"key": 1}})")));
     saveFile().setPromotions(PromotionRecord::toList(accounts));
@@ -93,7 +94,9 @@ TEST_F(TrackedViews, TheListBuildsRowsOnDemandAndSharesItsMetric) {
     driver.see("Your most recent videos gained -2500 views so far today!");
     tap("Ok");
 
-    const auto newestBar = [&] { return driver.all<RoundedRect>(*driver.all<overlay_tracked_profile>()[1]).back(); };
+    const auto newestBar = [&] {
+        return driver.all<RoundedRect>(*driver.all<overlay_tracked_profile>()[1]).back();
+    };
     EXPECT_EQ(newestBar()->height(), 79);
     driver.tap(*driver.all<Text>(*driver.all<overlay_tracked_profile>()[0]).back());
     driver.wait(400);
@@ -114,8 +117,9 @@ TEST_F(TrackedViews, TheListBuildsRowsOnDemandAndSharesItsMetric) {
 
 TEST_F(TrackedViews, TheDeletedPostsCardFollowsTheAccount) {
     const AccountRecord account(Json::parse(R"({"deleted_posts": [{}]})"));
-    auto& card = show<card_deleted_posts>(
-        {.profile = account, .callBack = [&] { calls += "open"; }, .trackAccount = [&] { calls += "track"; }});
+    auto& card = show<card_deleted_posts>({.profile = account,
+                                           .callBack = [&] { calls += "open"; },
+                                           .trackAccount = [&] { calls += "track"; }});
     tap("TRACK THIS ACCOUNT");
     account.setTracking(true);
     card.update(std::nullopt);
@@ -149,7 +153,8 @@ TEST_F(TrackedViews, ThePlainRowKeepsItsLineForAMetricWithoutASeries) {
 TEST_F(TrackedViews, TheDropDownOffersTheOtherClaimedAccounts) {
     const QByteArray claimed = R"({"claimed": true})";
     trackedList().replace({tracked("shown", claimed), tracked("foreign"), tracked("mine", claimed)});
-    saveFile().setLastGoalProfile(ShownProfile(AccountRecord(Json::object({{"username", "shown"}})), false).json());
+    saveFile().setLastGoalProfile(
+        ShownProfile(AccountRecord(Json::object({{"username", "shown"}})), false).json());
     auto& bar = show<card_mychannels>({.callBack = [&](const QString& id) { calls += id; }});
     for (const char* name : {"MY ACCOUNTS", "shown", "mine"})
         tap(name);
