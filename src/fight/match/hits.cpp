@@ -21,6 +21,13 @@ double contentX(double x) {
     return x + kContentSize.width() / 2;
 }
 
+/// The fighters' own reckoning seldom sees the script's last blow coming, and the slow motion should show a fall.
+void fellIfBeaten(player& victim) {
+    const FighterState& state = victim.state;
+    if (state.health <= HEALTH.MIN && !state.rules().isHitGround && !state.isBeingThrown())
+        victim.got_hit(Anim::KO, true);
+}
+
 }  // namespace
 
 void Match::testStrikes() {
@@ -70,6 +77,8 @@ void Match::handle_collision(const HitResponse& hit, int victim) {
                                     fighter(victim).state.position() - QPointF(0, kNumberAboveFeet), damage);
     if (!hit.isGrappleMove)
         showSplash(hit, attacker);
+    if (!isGameOver_ && attacker == options_.FIGHT.WINNER)
+        fellIfBeaten(fighter(victim));
     lastHitX_ = contentX(hit.point.x());
     if (hit.specialMoveOwner.isEmpty())
         UpdatePlayerRage(attacker, 0);

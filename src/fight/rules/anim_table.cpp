@@ -15,7 +15,9 @@ constexpr double kGrappleReach = 300;
 constexpr double kSwingReach = 380;
 constexpr double kGunReach = 99999;
 
-constexpr double kLightRecoil = 15;
+// Much more keeps the fighters at jabbing distance, out of range of all other strikes. Much less lets
+// grapples, which deal their round twice, cut most matches short.
+constexpr double kLightRecoil = 10;
 constexpr double kSparkX = 90;
 
 constexpr SkipBodyPart kLeftHand{.RIGHT_HAND = true, .LEFT_FOOT = true, .RIGHT_FOOT = true};

@@ -21,10 +21,18 @@ TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     EXPECT_TRUE(name.isVisible());
     EXPECT_EQ(name.y(), match().fighter(2).playerSkeleton.getHeadPosition().top() - 10);
 
-    runUntilCall("screenshot");
+    // By hand from here on, since an engine might grapple and so deal a round twice.
+    takeOver(280);
+    for (const QString statistic : {"1", "2", "3", "5"}) {
+        runUntil([&] { return !state(1).rules().nextAnim && !state(2).rules().nextAnim; });
+        place(280);
+        press(1, ATTACKS::KICK);
+        runUntilCall(statistic);
+    }
     EXPECT_TRUE(show->isGameOver());
     EXPECT_EQ(state(1).health, 750);
     EXPECT_EQ(state(2).health, 0);
+    EXPECT_TRUE(state(2).rules().isHitGround);
     const double untilCapture = runUntil([&] { return bool(show->getShareScreenshot()); });
     EXPECT_NEAR(untilCapture, 200, 1);
     for (const char* file : {"finalHit.jpg", "finalHit.igo"})
