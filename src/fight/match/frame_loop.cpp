@@ -96,7 +96,11 @@ bool Match::playHitStop() {
 
 void Match::updateCamera() {
     arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position());
-    arena_.keepInSight(fighter(1).state.x, fighter(2).state.x);
+    // By the heads, since that of a fallen fighter lies far behind its feet.
+    const auto headX = [](const player& fighter) {
+        return fighter.state.x + fighter.playerSkeleton.partPosition(BodyPart::Head).x();
+    };
+    arena_.keepInSight(headX(fighter(1)), headX(fighter(2)));
 }
 
 void Match::runEngines() {
