@@ -21,7 +21,8 @@ double contentX(double x) {
     return x + kContentSize.width() / 2;
 }
 
-/// The fighters' own reckoning seldom sees the script's last blow coming, and the slow motion should show a fall.
+/// The fighters' own reckoning seldom sees the script's last blow coming, and the slow motion should show a
+/// fall.
 void fellIfBeaten(player& victim) {
     const FighterState& state = victim.state;
     if (state.health <= HEALTH.MIN && !state.rules().isHitGround && !state.isBeingThrown())
