@@ -35,4 +35,14 @@ PromotionRecord trackSample(Driver& driver, const QString& handle, double daysAg
     return trackedList().find(usernameOf(driver, handle)).value();
 }
 
+AccountRecord startTrackingSample(Driver& driver, const QString& handle) {
+    Owner request;
+    const Task start =
+        QVG().API->create_promotion(request, usernameOf(driver, handle), {.activity_indicator = false});
+    driver.waitUntil([&] { return !start.isActive(); });
+    const AccountRecord account = sampleAccount(driver, handle);
+    account.setTracking(true);
+    return account;
+}
+
 }  // namespace vl

@@ -1,7 +1,7 @@
 #include "core/globals.h"
 #include "data/records/shown_profile.h"
 #include "data/records/tracked_list.h"
-#include "drive/tracked_samples.h"
+#include "drive/sample_accounts.h"
 #include "engine/base/loop.h"
 #include "gallery/gallery.h"
 #include "kit/base/card_stack.h"
@@ -69,6 +69,10 @@ void showList(Gallery& gallery) {
     gallery.wait(1000);
     tapAndSnap(gallery, "5/5", "list");
     tapAndSnap(gallery, "POST VALUE", "metrics");
+    gallery.tap("Followers");
+    tapAndSnap(gallery, "Circuit Sage", "profile");
+    gallery.wait(2500);
+    gallery.snap("profile-milestone");
 }
 
 void showCards(Gallery& gallery) {
@@ -85,7 +89,7 @@ void showCards(Gallery& gallery) {
     stack.push<card_custom_alert>({.events = EventLists(account.events()), .profile = account});
     stack.push<card_custom_alert>({.fromLocal = true});
     stack.push<card_deleted_posts>(
-        {.width = cardWidth(), .profile = account, .promotion = trackedList().all()[0]});
+        {.width = cardWidth(), .profile = account, .promotion = trackSample(gallery, "retrorook", 9)});
     const AccountRecord tracked;
     tracked.setTracking(true);
     stack.push<card_deleted_posts>({.width = cardWidth(), .profile = tracked});
@@ -136,7 +140,8 @@ void showMilestones(Gallery& gallery) {
 
 void showOlderRows(Gallery& gallery) {
     trackSeveral(gallery.sandbox());
-    const std::vector<PromotionRecord> accounts = fetchTrackedSamples(gallery);
+    trackSample(gallery, "circuitsage", 6);
+    const std::vector<PromotionRecord> accounts = trackedList().all();
     for (const PromotionRecord& account : accounts)
         account.json().set("claimed", true);
     const AccountRecord shown;

@@ -83,6 +83,13 @@ QString runCommand(Sandbox& sandbox, const QString& line) {
     } else if (verb == "track") {
         const QString name = words.next();
         sandbox.track(name, words.number(0));
+    } else if (verb == "channel") {
+        const QString name = words.next();
+        sandbox.addChannel({.handle = name.toLower(),
+                            .title = name,
+                            .followers = words.number(),
+                            .views = words.number(0),
+                            .viewsPerDay = words.number(0)});
     } else if (verb == "support") {
         sandbox.postAsSupport(words.rest());
     } else if (verb == "alert") {

@@ -12,6 +12,7 @@ namespace vl::sandbox {
 ///     forge ENDPOINT                    once FAULT…             alert NAME TEXT
 ///     recount ENDPOINT COUNT            requests [ENDPOINT]     advance
 ///     reply ENDPOINT BODY               token                   reject [STATUS]
+///     channel NAME FOLLOWERS [VIEWS [VIEWS_PER_DAY]]
 QString runCommand(Sandbox& sandbox, const QString& line);
 
 }  // namespace vl::sandbox

@@ -160,7 +160,7 @@ void tab_home::followBlog() {
 }
 
 void tab_home::stack(Node& block, double gapAfter) {
-    block.setPosition({0, block.y() + nextTop_ - block.top()});
+    block.setPosition({0, nextTop_ + block.height() / 2});
     nextTop_ += block.height() + gapAfter;
     blocks_.push_back(&block);
 }

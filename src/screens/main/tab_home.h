@@ -38,7 +38,7 @@ private:
     void addCompareTeaser();
     void addBlog();
 
-    /// Puts a block below the previous one.
+    /// Puts a block, whose origin is its centre, below the previous one.
     void stack(Node& block, double gapAfter = kCardMargin);
     void scrollBlocksFrom(double top);
 

@@ -64,7 +64,7 @@ void card_help_card::createContent() {
     const auto& header = addText(*content_.text1, bold(36), oneLine(width))
                              .leftAt(-width / 2)
                              .topAt(background.top() + kMargin);
-    const auto& body = addText(*content_.text2, regular(26).aligned(Align::Left), wrapped(width))
+    const auto& body = addText(*content_.text2, regular(24).aligned(Align::Left), wrapped(width))
                            .topAt(header.bottom() + kMargin);
     if (const auto& picture = content_.img)
         add<Image>(picture->path, picture->w, picture->h).below(body, kPictureGap);

@@ -1,10 +1,14 @@
 #include "screens/tracking/card_layout.h"
 
+#include "core/colors.h"
+
 namespace vl {
 namespace {
 
 constexpr QPointF kIconFromCorner{34, 20};
 constexpr double kTitleRise = 0.16;
+/// How far the body of an unselected tile fades into the page, so that its grey title stays readable.
+constexpr double kUnselectedFade = 0.8;
 
 struct Outline {
     const char* body;
@@ -38,13 +42,14 @@ card_layout::card_layout(Options options) : Card("card_layout"), options_(std::m
 
 void card_layout::createContent() {
     const Outline outline = outlineOf(options_.style);
-    const auto& body =
+    auto& body =
         add<Image>(appImage(outline.body), options_.width, options_.topHeight).tinted(options_.baseColor);
+    body_ = &body;
     band_ = &add<Image>(appImage(outline.band), options_.width, options_.bottomHeight)
                  .tinted(options_.bottomColor)
                  .inside(body, anchor::bottom);
     const auto [icon, iconSize] = iconOf(options_.type);
-    add<Image>(appImage(icon), iconSize).at(body.bounds().topLeft() + kIconFromCorner);
+    icon_ = &add<Image>(appImage(icon), iconSize).at(body.bounds().topLeft() + kIconFromCorner);
 
     const TextStyle style{options_.font, options_.fontSize, options_.textColor};
     const Fit box = fitted(0.9 * options_.width, 0.8 * options_.bottomHeight);
@@ -54,6 +59,8 @@ void card_layout::createContent() {
 }
 
 void card_layout::select(bool isSelected) {
+    body_->setTint(colorLerp(options_.baseColor, setup().COLOR_PRIMARY, isSelected ? 0 : kUnselectedFade));
+    icon_->setTint(isSelected ? kWhite : options_.baseColor);
     band_->setTint(isSelected ? options_.selectedColor : options_.bottomColor);
     title_->setColor(isSelected ? setup().COLOR_TEXT : setup().COLOR_SUBTEXT);
 }

@@ -38,7 +38,9 @@ private:
     void createContent() override;
 
     Options options_;
+    Image* body_ = nullptr;
     Image* band_ = nullptr;
+    Image* icon_ = nullptr;
     Text* title_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/setup.h"
+#include "core/texts.h"
 #include "data/records/shown_profile.h"
 #include "data/records/tracked_list.h"
 #include "engine/widgets/scroll_view.h"
@@ -14,6 +15,7 @@ constexpr double kMargin = 15;
 constexpr double kDropDownShare = 0.6;
 constexpr double kDropDownRadius = 10;
 constexpr double kLineHeight = 45;
+constexpr int kLongestName = 24;
 
 bool isOnProfileTab(const PromotionRecord& account) {
     const auto shown = ShownProfile::from(saveFile().lastGoalProfile());
@@ -61,7 +63,7 @@ void card_mychannels::openDropDown() {
 void card_mychannels::addAccount(Group& list, const PromotionRecord& account, double top) {
     const bool isCurrent = isOnProfileTab(account);
     auto& line = list.add<Rect>(list.width(), kLineHeight, kClear).leftAt(0).topAt(top);
-    list.add<QV_Text>(account.displayName(),
+    list.add<QV_Text>(ellipsized(account.displayName(), kLongestName),
                       titleFont(26).in(isCurrent ? setup().COLOR_ACCENT : setup().COLOR_TEXT),
                       oneLine(line.width()))
         .inside(line, anchor::left);

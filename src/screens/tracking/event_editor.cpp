@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/logger.h"
 #include "core/setup.h"
+#include "core/texts.h"
 #include "data/backend/error_alerts.h"
 #include "data/events/event_calls.h"
 #include "kit/buttons/QV_BackButton.h"
@@ -21,6 +22,7 @@ constexpr double kMargin = 30;
 constexpr double kBarHeight = 100;
 constexpr QSizeF kSaveSize{110, 56};
 constexpr double kNoticeSide = 600;
+constexpr int kLongestName = 40;
 
 /// The names in which the two editors differ.
 struct Wording {
@@ -91,9 +93,9 @@ double EventEditor::addHeader(const QRectF& page) {
         .rightAt(width / 2)
         .atY(barLine);
 
-    const auto& name =
-        addText(options_.profile.displayName(), light(26).in(setup().COLOR_SUBTEXT), oneLine(width))
-            .topAt(page.top() + kBarHeight);
+    const auto& name = addText(ellipsized(options_.profile.displayName(), kLongestName),
+                               regular(26).in(setup().COLOR_SUBTEXT), oneLine(width))
+                           .topAt(page.top() + kBarHeight);
     const auto& title =
         addText(translate(wordingOf(kind_).titleKey), titleFont(44), oneLine(width)).below(name, 5);
     return add<Rect>(width, 2, setup().COLOR_ACCENT).below(title, kCardMargin).bottom();

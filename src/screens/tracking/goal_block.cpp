@@ -12,7 +12,8 @@ constexpr double kBarHeight = 30;
 constexpr double kBarRadius = kBarHeight / 2;
 constexpr QSizeF kMarkerSize{2, 39};
 constexpr double kNoteGap = 10;
-constexpr double kNoteHeight = 40;
+constexpr double kNoteHeight = 36;
+constexpr double kTitleInset = 7;
 /// Of the bar's width, for each of the two notes beneath it.
 constexpr double kNoteShare = 0.45;
 constexpr double kNoteSize = 18;
@@ -21,7 +22,9 @@ constexpr double kNoteSize = 18;
 
 GoalBlock::GoalBlock(const EventRecord& goal, double width, Callback onOpen) : View("GoalBlock") {
     const QRectF block = add<Rect>(width, kHeight, kClear).bounds();
-    const auto& title = addText(goalTitle(goal), regular(28), oneLine(width)).inside(block, anchor::topLeft);
+    const auto& title = addText(goalTitle(goal), regular(28), oneLine(width))
+                            .leftAt(block.left())
+                            .topAt(block.top() + kTitleInset);
     const TextStyle description = light(kNoteSize).in(setup().COLOR_SUBTEXT).aligned(Align::Left);
     onPress(*this, std::move(onOpen));
 
@@ -42,7 +45,9 @@ const Node& GoalBlock::addBar(const QRectF& block, const GoalProgress& progress,
                           .inside(block, anchor::right);
     add<RoundedRect>(progress.barFill() * bar.width(), kBarHeight, kBarRadius, setup().COLOR_GREEN)
         .inside(bar, anchor::left);
-    addText(progress.countText(metricWord), light(20).in(kBlack), oneLine(bar.width() - 2 * kBarRadius))
+    // The light scheme's green and red are too dark for black.
+    const Color onBar = setup().isDark() ? kBlack : kWhite;
+    addText(progress.countText(metricWord), regular(20).in(onBar), oneLine(bar.width() - 2 * kBarRadius))
         .leftAt(bar.left() + kBarRadius);
     addText(progress.percentText(), light(20), oneLine(block.width() - bar.width() - kNoteGap))
         .leftAt(block.left());

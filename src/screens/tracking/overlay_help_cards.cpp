@@ -55,7 +55,7 @@ void overlay_help_cards::createContent() {
 void overlay_help_cards::addBubble(const Node& panel) {
     bubble_ = &add<Group>().at(panel.right() - 5 - kBubbleRadius, pages_.front()->top() + 10);
     bubble_->add<Circle>(kBubbleRadius, setup().COLOR_SUBTEXT);
-    pagesLeft_ = &bubble_->add<Text>(QString::number(pages_.size()), bold(30));
+    pagesLeft_ = &bubble_->add<Text>(QString::number(pages_.size()), bold(30).in(kWhite));
 }
 
 void overlay_help_cards::listenForSwipes(Node& panel) {

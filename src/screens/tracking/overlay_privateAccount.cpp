@@ -53,7 +53,7 @@ overlay_privateAccount::overlay_privateAccount(Options options)
 double overlay_privateAccount::addSection(const Section& section, double top) {
     const auto& heading =
         addText(section.heading, bold(28), oneLine(textWidth_)).leftAt(-textWidth_ / 2).topAt(top);
-    const auto& body = addText(section.body, regular(23).aligned(Align::Left), wrapped(textWidth_))
+    const auto& body = addText(section.body, regular(25).aligned(Align::Left), wrapped(textWidth_))
                            .topAt(heading.bottom() + 20);
     return add<Image>(appImage(section.picture), section.pictureSize).below(body, 15).bottom();
 }

@@ -67,7 +67,7 @@ double overlay_tracking_configure::addGreeting(const QRectF& panel) {
         addText(accountName(), titleFont(48).in(setup().COLOR_ACCENT).aligned(leading()), fitted(width, 100))
             .below(heading, 10);
     return addText("Let's add some alerts. These can be changed at any time in your account view.",
-                   light(26).in(setup().COLOR_SUBTEXT).aligned(leading()), wrapped(width))
+                   regular(26).in(setup().COLOR_SUBTEXT).aligned(leading()), wrapped(width))
         .below(name, kMargin)
         .bottom();
 }

@@ -14,7 +14,7 @@ constexpr QPointF kArrowFromCorner{35, 20};
 }  // namespace
 
 overlay_tracking_mini::overlay_tracking_mini(Options options)
-    : Card("overlay_tracking_mini", Origin::Top), options_(std::move(options)) {
+    : Card("overlay_tracking_mini"), options_(std::move(options)) {
     rebuild();
 }
 
@@ -29,15 +29,15 @@ void overlay_tracking_mini::createContent() {
                                     .subtitle = subtitle(),
                                     .items = items(),
                                     .callBack = options_.openProfile});
-    auto& background =
-        add<Rect>(options_.width, pills_->height() + kBottomMargin, setup().COLOR_PRIMARY).topAt(0);
+    auto& background = add<Rect>(options_.width, pills_->height() + kBottomMargin, setup().COLOR_PRIMARY);
+    pills_->setY(background.top());
     background.toBack();
     background.onTap([this] { call(options_.openTracking); });
     add<Image>(iconImage("Chevron.png"), kArrowSide)
         .tinted(setup().COLOR_ACCENT)
         .scaled(-1, 1)
         .rightAt(background.right() - kArrowFromCorner.x())
-        .topAt(kArrowFromCorner.y());
+        .topAt(background.top() + kArrowFromCorner.y());
 }
 
 QString overlay_tracking_mini::subtitle() const {

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/setup.h"
-#include "core/times.h"
+#include "data/insights.h"
 
 namespace vl {
 namespace {
@@ -82,8 +82,7 @@ Metrics mergedMetrics(const PromotionRecord& promotion) {
 }
 
 QString trackingAgeText(const PromotionRecord& promotion) {
-    const auto began = promotion.created_time();
-    return began ? simpleTime(*began).translated() : QString();
+    return promotion.created_time() ? trackingAge(promotion).translated() : QString();
 }
 
 QString changeExplanation(double change) {

@@ -4,7 +4,7 @@
 #include "data/backend/api_connection.h"
 #include "data/pages/scrapy.h"
 #include "drive/driver.h"
-#include "drive/tracked_samples.h"
+#include "drive/sample_accounts.h"
 #include "engine/base/loop.h"
 #include "kit/dialogs/QV_Alert.h"
 #include "kit/dialogs/overlay_picker.h"
