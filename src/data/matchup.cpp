@@ -11,7 +11,6 @@ namespace {
 
 /// The statistics that have a rule of their own.
 enum : int {
-    kAccount = 1,
     kFollowers = 2,
     kPosts = 5,
     kFollowing = 6,
@@ -108,7 +107,7 @@ std::optional<double> organicPercentage(const AccountRecord& account) {
 QString valueText(const AccountRecord& account, int index, const Json& value) {
     const QString number = pretty_number(value.asNumber().value_or(0));
     switch (index) {
-    case kAccount: return account.is_verified() ? "Verified" : "Unverified";
+    case kAccountStat: return account.is_verified() ? "Verified" : "Unverified";
     case kFollowers: return account.followers_hidden() ? "hidden" : number;
     case kOrganicLikes: return number + '%';
     case kPostValue: return '$' + number;
@@ -173,7 +172,7 @@ bool Matchup::isListed(int index) const {
 
 Json Matchup::valueOf(const Side& side, int index) {
     switch (index) {
-    case kAccount: return side.account.is_verified() ? 1 : 0;
+    case kAccountStat: return side.account.is_verified() ? 1 : 0;
     case kCollections: return side.collections;
     case kOrganicLikes: return organicPercentage(side.account);
     default: return fieldOf(side.account, index);
@@ -185,7 +184,7 @@ ComparedStat Matchup::getStat(int index) const {
     ComparedStat stat{.title = titleOf(index),
                       .icon = iconOf(index),
                       .valueText = valueText(own_.account, index, value),
-                      .isVerifiedMark = index == kAccount && own_.account.is_verified()};
+                      .isVerifiedMark = index == kAccountStat && own_.account.is_verified()};
     const auto own = value.asNumber();
     const auto other = valueOf(other_, index).asNumber();
     if (!own || !other || *own == *other)
@@ -193,7 +192,7 @@ ComparedStat Matchup::getStat(int index) const {
 
     stat.outcome = *own > *other ? Outcome::WIN : Outcome::LOSE;
     const auto [smaller, larger] = std::minmax(*own, *other);
-    if (index != kAccount)
+    if (index != kAccountStat)
         stat.points = smaller == 0 ? 1 : std::ceil(larger / smaller);
     return stat;
 }

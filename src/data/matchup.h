@@ -7,6 +7,9 @@ namespace vl {
 /// The statistics that two accounts are compared over are numbered from 1 to this.
 inline constexpr int NUMBEROFSTATS = 25;
 
+/// The first of them, which asks only who is verified and gives no points.
+inline constexpr int kAccountStat = 1;
+
 enum class Outcome { WIN, LOSE, TIE };
 
 /// One statistic, as one of the two accounts fares in it.

@@ -6,6 +6,7 @@
 #include "engine/display/stage.h"
 #include "engine/widgets/table_view.h"
 #include "screens/collections/collection_rows.h"
+#include "screens/posts/overlay_postPreview.h"
 
 namespace vl {
 namespace {
@@ -74,7 +75,15 @@ void overlay_collectionList::renderRow(Group& row, int index) {
 }
 
 void overlay_collectionList::open(const AccountSummary& account) {
-    call(options_.callBack, account, options_.item.id() == kTrendingCollection);
+    if (!listsPosts())
+        return call(options_.callBack, account, options_.item.id() == kTrendingCollection);
+    const auto onClose = [this, account](std::optional<overlay_postPreview::Choice> which) {
+        if (which == overlay_postPreview::Choice::profile)
+            call(options_.callBack, account, false);
+    };
+    popUp_.clean();
+    popUp_ = present<overlay_postPreview>(
+        *this, {.post = account.toppost().value_or(PostRecord()), .onClose = onClose});
 }
 
 void overlay_collectionList::share() {

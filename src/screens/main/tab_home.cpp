@@ -3,6 +3,7 @@
 #include "core/colors.h"
 #include "core/setup.h"
 #include "data/backend/api_connection.h"
+#include "data/records/head2head_record.h"
 #include "data/records/history_entry.h"
 #include "data/records/tracked_list.h"
 #include "engine/base/loop.h"
@@ -10,6 +11,8 @@
 #include "platform/device.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
 #include "screens/campaigns/overlay_adExplain.h"
+#include "screens/compare/card_homeCompare.h"
+#include "screens/compare/overlay_compare.h"
 #include "screens/main/account_strips.h"
 #include "screens/main/card_footer.h"
 #include "screens/main/home_panels.h"
@@ -146,7 +149,23 @@ void tab_home::showAdCampaigns() {
     present<overlay_adCampaigns>(*this, {.campaigns = storedCampaigns().value_or(CampaignLists())});
 }
 
-void tab_home::addCompareTeaser() {}
+void tab_home::addCompareTeaser() {
+    const auto onTap = [this](const AccountRecord& first, const AccountRecord& second) {
+        showFight(first, second);
+    };
+    teaser_ = content_.add<card_homeCompare>({.width = box().width() - 2 * kCardMargin, .callBack = onTap});
+    stack(*teaser_);
+}
+
+void tab_home::showFight(const AccountRecord& first, const AccountRecord& second) {
+    logEvent("compareAccounts");
+    const auto onClose = [this, first, second](std::optional<int> winner) {
+        if (storeFightWinner(first, second, winner) && teaser_)
+            teaser_->update();
+    };
+    fight_.clean();
+    fight_ = present<overlay_compare>(*this, {.profile1 = first, .profile2 = second, .onClose = onClose});
+}
 
 void tab_home::addBlog() {
     blogLinks_ = storedBlogLinks();

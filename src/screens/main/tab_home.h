@@ -6,6 +6,7 @@
 namespace vl {
 
 class overlay_tracking_mini;
+class card_homeCompare;
 
 /// The first page: the accounts viewed last, the tracked ones, campaigns, the featured pairing and the blog.
 /// It also keeps the tracked list fresh.
@@ -45,6 +46,7 @@ private:
     void showRefreshing();
     void showAdExplain();
     void showAdCampaigns();
+    void showFight(const AccountRecord& first, const AccountRecord& second);
     void followBlog();
 
     Options options_;
@@ -53,6 +55,8 @@ private:
     std::vector<Node*> blocks_;
     Weak<overlay_tracking_mini> trackedBlock_;
     double nextTop_ = 0;
+    Weak<card_homeCompare> teaser_;
+    Weak<Node> fight_;
     bool isStripEmpty_ = true;
     /// The addresses of the blog's posts, if the page shows the blog.
     std::optional<QStringList> blogLinks_;

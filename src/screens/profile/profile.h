@@ -106,6 +106,9 @@ private:
     void openAdCampaign();
     void openDeletedPosts();
 
+    void openCompare();
+    void updateCompare();
+
     /// Shows a page in place of the last one of its kind. It ends with the screen at the latest.
     template <class Page>
     Page& open(typename Page::Options options) {

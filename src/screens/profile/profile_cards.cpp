@@ -77,8 +77,11 @@ Callback profile::stackRebuilt(std::function<Card&()> make) {
 }
 
 void profile::stackActionBar() {
-    auto& bar = stack_->push<ActionBar>(
-        {.width = stackedWidth(), .profile = record(), .trackAccount = [this] { trackAccountPopup(); }});
+    auto& bar = stack_->push<ActionBar>({.width = stackedWidth(),
+                                         .profile = record(),
+                                         .trackAccount = [this] { trackAccountPopup(); },
+                                         .compare = [this] { openCompare(); }});
+    onUpdate([this] { updateCompare(); });
     onUpdate([this, &bar] { bar.update(record()); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "screens/campaigns/overlay_adChoose.h"
 #include "screens/campaigns/overlay_adInfo.h"
+#include "screens/compare/overlay_compare.h"
 #include "screens/graphs/overlay_calender_view.h"
 #include "screens/graphs/overlay_graph.h"
 #include "screens/graphs/overlay_graphAnalysis.h"
@@ -58,6 +59,16 @@ void profile::openDeletedPosts() {
     logEvent("openDeletePosts");
     open<overlay_deletedPosts>(
         {.deleted_posts = record().deleted_posts().value_or(std::vector<PostRecord>())});
+}
+
+void profile::openCompare() {
+    logEvent("compareAccounts");
+    open<overlay_compare>({.profile1 = record()});
+}
+
+void profile::updateCompare() {
+    if (auto* overlay = opened<overlay_compare>())
+        overlay->update(record());
 }
 
 void profile::share() {
