@@ -17,7 +17,8 @@ public:
         const QRectF bounds = node.contentBounds();
         if (!node.isVisible() || alpha < kFaintestSeen || (!scrollView && !bounds.intersects(window)))
             return;
-        if (auto* group = dynamic_cast<Group*>(&node)) {
+        // A group that describes itself, such as a rolling number, is seen as one thing.
+        if (auto* group = dynamic_cast<Group*>(&node); group && node.description().isEmpty()) {
             if (group->clipsChildren() && !scrollView)
                 window &= bounds;
             if (!scrollView)

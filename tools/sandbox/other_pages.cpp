@@ -139,7 +139,8 @@ Response plainAccountPage(const World& world, const Request& request, const QStr
     const double followers = channel->followers(world.now());
     const QString counts =
         "<p title=\"%1 Followers\">%1 followers</p>\n"
-        "<script>var counts = {\"followers_count\":%2,\"edge_followed_by\":{\"count\":%2}};</script>\n";
+        "<script>var counts = {\"followers_count\":%2,\"edge_followed_by\":{\"count\":%2},\"live\":true};"
+        "</script>\n";
     return htmlPage(channel->spec().title, world.avatarAddress(*channel), channel->spec().bio,
                     counts.arg(pretty_comma(followers), numberText(followers)).toUtf8());
 }

@@ -62,6 +62,7 @@ GraphPage::GraphPage(const QString& className, Frame frame)
     plot_ = &sheet_->add<Plot>(plotSize).at(-plotSize.width() / 2,
                                             heading_.bottom() + Plot::kHeadroom + 0.3 * spare);
     brandLine_ = &addBrandLine(*plot_).inside(plot_->area(), anchor::bottomRight, kMargin / 2).hidden();
+    brandLine_->setColor(setup().COLOR_SUBTEXT);
 }
 
 void GraphPage::addButtons() {

@@ -61,7 +61,7 @@ private:
     QRectF heading_;
     Group* sheet_ = nullptr;
     Plot* plot_ = nullptr;
-    Node* brandLine_ = nullptr;
+    Text* brandLine_ = nullptr;
     SharedImage image_;
 };
 

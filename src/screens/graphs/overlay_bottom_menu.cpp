@@ -68,11 +68,11 @@ Node& overlay_bottom_menu::addRow(const Choice& choice, double top) {
                                             .circleEdge = false,
                                             .roundedEdge = false,
                                             .callBack = [this, key = choice.key] { hide(key); }});
-    row.add<Rect>(button.width(), kRuleHeight, kBlack).below(button);
+    auto& rule = row.add<Rect>(button.button().width(), kRuleHeight, kBlack).below(button);
     if (choice.key == options_.selectedKey) {
         row.add<Image>(choice.logo, kIconScale * choice.width, kIconScale * choice.height)
             .tinted(setup().COLOR_ACCENT)
-            .inside(button, anchor::right, kCardPadding);
+            .rightAt(rule.right() - kCardPadding);
     }
     animate(row, {.alpha = 1, .time = kFadeMs, .easing = Ease::OutQuint});
     return row.topAt(top);

@@ -25,7 +25,7 @@ overlay_graphAnalysis::overlay_graphAnalysis(Options options)
                                           .onClose = options.onClose}),
       options_(std::move(options)) {
     sheet().add<Text>("Analysis", bold(50)).inside(valueBox(), anchor::left);
-    sheet().add<Image>(options_.meta.icon, kIconSide).inside(pictureBox(), anchor::topLeft).shifted(-10, 0);
+    sheet().add<Image>(options_.meta.icon, kIconSide).inside(pictureBox(), anchor::topLeft);
     sheet().add<Image>(options_.meta.icon2, kIconSide).inside(pictureBox(), anchor::topRight).shifted(10, 0);
     remark_ = &sheet()
                    .add<QV_Text>(QString(), regular(30), oneLine(0.9 * screenBox().width()))

@@ -62,12 +62,14 @@ private:
             auto& pill =
                 add<RoundedRect>(side, 32, 16, setup().COLOR_ACCENT).inside(box_, anchor::bottomRight);
             pill.toBack();
-            addPostPicture(holder, {side - 30, side - 30},
+            const double pictureSide = side - pill.height();
+            const QRectF square(pill.x() - pictureSide / 2, pill.y() - pictureSide, pictureSide, pictureSide);
+            addPostPicture(holder.at(square.center()), centred(square.size()),
                            {.address = *address,
                             .fileName = QString::number(index + 1) + "recentImage.png",
-                            .force_update = true});
-            holder.above(pill, -pill.height() / 2);
-            addText(ellipsized(text, kCaptionLength), style, fitted(side - 10, holder.top() - box_.top() - 8))
+                            .force_update = true},
+                           Framing::Whole, anchor::bottom);
+            addText(ellipsized(text, kCaptionLength), style, fitted(side - 10, square.top() - box_.top() - 8))
                 .inside(box_, anchor::topRight);
         } else {
             holder.add<RoundedRect>(side, box_.height(), 10, setup().COLOR_PRIMARY);

@@ -33,8 +33,7 @@ overlay_postPreview::overlay_postPreview(Options options)
     summary.caption().onTap([post] { openPost(post); });
 
     // The panel grows rather than let a long caption and many figures run over the picture.
-    const double pictureSide = kPictureShare * options_.width;
-    const double headHeight = address ? pictureSide + 2 * kCardPadding : kTopBand;
+    const double headHeight = address ? kPictureShare * options_.width + 2 * kCardPadding : kTopBand;
     const double needed = headHeight + summary.height() + kButtonBand;
     auto& panel = add<RoundedRect>(options_.width, std::max(height, needed), kRadius, setup().COLOR_PRIMARY);
     panel.swallowTouches();
@@ -42,8 +41,10 @@ overlay_postPreview::overlay_postPreview(Options options)
     summary.topAt(panel.top() + headHeight + (panel.height() - needed) / 2);
     if (address) {
         const QString name = post.id().isEmpty() ? *address : post.id();
-        addPostPicture(*this, {pictureSide, pictureSide}, {.address = *address, .fileName = name + ".png"})
-            .inside(panel, anchor::top, kCardPadding);
+        const QRectF box(panel.left() + kCardPadding, panel.top() + kTopBand,
+                         panel.width() - 2 * kCardPadding,
+                         summary.top() - kCardPadding - panel.top() - kTopBand);
+        addPostPicture(*this, box, {.address = *address, .fileName = name + ".png"}, Framing::Whole);
     }
     addButtons(panel);
 }

@@ -59,9 +59,9 @@ PostPanel::PostPanel(const Options& options) : View("PostPanel") {
 void PostPanel::addPicture(const Options& options, const QRectF& window) {
     const PostRecord& post = options.post;
     const QString moment = post.timestamp() ? numberText(*post.timestamp()) : post.id();
-    addPostPicture(*this, window.size(),
-                   {.address = *post.image_url(), .fileName = options.username + moment + "recentImage.png"})
-        .inside(window)
+    addPostPicture(*this, window,
+                   {.address = *post.image_url(), .fileName = options.username + moment + "recentImage.png"},
+                   Framing::Cropped)
         .onTap(options.onPictureTap);
 }
 

@@ -110,13 +110,18 @@ Phrase::Phrase(const std::vector<Part>& parts, TextStyle style, double width) {
         setScale(width / x);
 }
 
-Placed<RoundedRect>& addPostPicture(Group& parent, QSizeF size, RemoteImage image) {
-    auto& box = parent.add<RoundedRect>(size, kPictureRadius);
-    const auto crop = [&box, size] { box.setFill(box.picture().croppedTo(size)); };
-    image.listener = [crop](const Download&) { crop(); };
-    new_remote_image(box, std::move(image));
-    crop();
-    return box;
+Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image, Framing framing, QPointF edge) {
+    auto& shape = parent.add<RoundedRect>(box.size(), kPictureRadius).anchored(edge).at(pointOf(box, edge));
+    const auto frame = [&shape, size = box.size(), framing] {
+        if (framing == Framing::Cropped)
+            shape.setFill(shape.picture().croppedTo(size));
+        else
+            shape.setSize(shape.picture().size().scaled(size, Qt::KeepAspectRatio));
+    };
+    image.listener = [frame](const Download&) { frame(); };
+    new_remote_image(shape, std::move(image));
+    frame();
+    return shape;
 }
 
 void openPost(const PostRecord& post) {

@@ -71,8 +71,12 @@ public:
     Phrase(const std::vector<Part>& parts, TextStyle style, double width);
 };
 
-/// A box that is filled with a picture from the web, cropped rather than stretched.
-Placed<RoundedRect>& addPostPicture(Group& parent, QSizeF size, RemoteImage image);
+/// How a picture gets into a box of another shape without being stretched.
+enum class Framing { Cropped, Whole };
+
+/// A picture from the web in `box`. One that is shown whole keeps to the box's `edge`.
+Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image, Framing framing,
+                      QPointF edge = anchor::centre);
 
 /// Shows the post in the browser, if its link leads to the web.
 void openPost(const PostRecord& post);

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "core/globals.h"
+#include "core/setup.h"
+#include "drive/driver.h"
+#include "engine/widgets/indicators.h"
+#include "kit/base/card_stack.h"
+#include "platform/plugins/analytics_service.h"
+#include "platform/shell.h"
+#include "screens/posts/card_hashtags.h"
+#include "screens/posts/card_post_schedule.h"
+#include "screens/posts/card_recent_posts.h"
+#include "screens/posts/card_recent_top_posts.h"
+#include "screens/posts/overlay_deletedPosts.h"
+#include "screens/posts/overlay_postPreview.h"
+#include "screens/posts/post_bars.h"
+#include "screens/posts/video_player.h"
+#include "support/printers.h"
+
+namespace vl {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr char kLink[] = "https://video.example/watch?v=1";
+constexpr qint64 kMarch7th2021 = 1615160000;
+
+PostRecord video(double engagement = 15345) {
+    const auto metrics = Json::object(
+        {{"views", 15300}, {"ratings", 200}, {"rating_average", 4.5}, {"engagement", engagement}});
+    return PostRecord(Json::object({{"id", 7},
+                                    {"text", "Spring"},
+                                    {"link", kLink},
+                                    {"timestamp", kMarch7th2021},
+                                    {"metrics", metrics}}));
+}
+
+class Posts : public testing::Test {
+protected:
+    Posts() { stack.pushSpacer(600); }
+
+    Rect& bar(int index) const { return driver.find<PostBars>().bar(index); }
+    static QStringList events() { return localUsageAnalytics().names(); }
+
+    void tapAndWait(const QString& name) {
+        driver.tap(name);
+        driver.wait(700);
+    }
+
+    Driver driver{{.start = Driver::Start::EmptyStage}};
+    CardStack& stack = stage().add<CardStack>({.size = metrics().screenSize()}).at(metrics().centre());
+};
+
+TEST_F(Posts, ABarOpensItsPostWithTheChangesSinceYesterday) {
+    const AccountRecord account(Json::parse(R"({"old": {"posts": {"7": {"metrics": {"views": 5300}}}}})"));
+    std::vector<PostRecord> posts(20, video(100));
+    posts.front() = video();
+    auto& card = stack.push<card_recent_top_posts>({.profile = account, .user_posts = posts});
+    EXPECT_EQ(bar(0).size(), QSizeF(16.5, 280));
+    EXPECT_EQ(bar(19).height(), 60);
+    EXPECT_GT(bar(0).x(), bar(1).x());
+
+    driver.tap(bar(3));
+    driver.tap(bar(0).contentBounds().center());
+    EXPECT_THAT(driver.texts(), IsSupersetOf({"Uploaded on 3.7.2021", "15.3K", "+10,000", "~180", "~20",
+                                              "15,345", "1192 days ago"}));
+    driver.tap("Spring");
+    EXPECT_THAT(driver.shell().opened, ElementsAre(kLink));
+
+    driver.tap("Close.png");
+    EXPECT_FALSE(card.postPreview());
+    driver.tap("TOP POSTS");
+    driver.see("No Posts Yet");
+    EXPECT_THAT(events(), IsSupersetOf({"openPostLink", "showNoTopPosts", "showTopPosts"}));
+}
+
+TEST_F(Posts, TheChartCopesWithNoneManyAndBarePosts) {
+    auto& card = stack.push<card_recent_top_posts>({});
+    driver.see("No Recent Posts");
+    card.update({PostRecord()}, std::vector<PostRecord>());
+    EXPECT_THAT(driver.texts(),
+                ElementsAre(iconImage("Timetable.png"), "RECENT", iconImage("Fire.png"), "TOP POSTS"));
+
+    driver.tap("RECENT");
+    driver.tap(bar(0));
+    driver.tap("~no data~");
+    EXPECT_FALSE(driver.sees("Uploaded on"));
+    EXPECT_THAT(driver.shell().opened, IsEmpty());
+
+    card.update({}, std::vector(700, video()));
+    EXPECT_GE(bar(0).width(), 1);
+}
+
+TEST_F(Posts, DraggingTheListDownFadesAndClosesThePanel) {
+    auto& card = stack.push<card_recent_top_posts>({.user_posts = {video()}});
+    card.fadePreviewWith(stack);
+    driver.tap(bar(0));
+    const QPointF start = bar(0).contentBounds().center();
+    driver.drag(start, start + QPointF(0, 115));
+    ASSERT_TRUE(card.postPreview());
+    EXPECT_EQ(card.postPreview()->alpha(), 1);
+    driver.wait(1000);
+    driver.drag(start, start + QPointF(0, 150));
+    EXPECT_FALSE(card.postPreview());
+}
+
+TEST_F(Posts, OnlyAWebVideoPlaysAndItEndsWithTheCard) {
+    const PostRecord post = video();
+    post.json().set("image_url", driver.sandbox().address() + "/none.png");
+    post.json().set("video_url", "file:///etc/passwd");
+    auto& card = stack.push<card_recent_top_posts>({.user_posts = {post}, .username = "../ada"});
+    driver.tap(bar(0));
+    driver.tap("emptyImage.png");
+    EXPECT_THAT(driver.all<VideoPlayer>(), IsEmpty());
+
+    // Nothing listens on the discard port, so the player gives up at once.
+    post.json().set("video_url", "http://127.0.0.1:9/clip.mp4");
+    driver.tap("emptyImage.png");
+    EXPECT_THAT(events(), Contains("openPostVideo"));
+    EXPECT_EQ(driver.all<VideoPlayer>().size(), 1);
+    card.clean();
+    EXPECT_THAT(driver.all<VideoPlayer>(), IsEmpty());
+}
+
+TEST_F(Posts, AVideoThatCannotBePlayedSaysSoAndCloses) {
+    stage().add<VideoPlayer>("no address");
+    driver.wait(400);
+    driver.see("Error!");
+    EXPECT_THAT(driver.all<VideoPlayer>(), IsEmpty());
+}
+
+TEST_F(Posts, ThePopUpOpensTheLinkAndReportsHowItWasLeft) {
+    using Choice = overlay_postPreview::Choice;
+    std::vector<std::optional<Choice>> choices;
+    const auto open = [&] {
+        present<overlay_postPreview>(
+            stack, {.post = video(), .onClose = [&](auto which) { choices.push_back(which); }});
+        driver.wait(400);
+    };
+    open();
+    tapAndWait("Open Link");
+    tapAndWait("Spring");
+    EXPECT_THAT(driver.shell().opened, ElementsAre(kLink, kLink));
+    tapAndWait("View Profile");
+    open();
+    driver.back();
+    driver.wait(300);
+    EXPECT_THAT(choices, ElementsAre(Choice::profile, std::nullopt));
+    EXPECT_THAT(events(), IsSupersetOf({"toppostsOpenLink", "toppostsOpenProfile"}));
+}
+
+TEST_F(Posts, TheOlderCardSlidesToTheChosenPostsDetailsAndBack) {
+    stack.push<card_recent_posts>({.user_posts = {video(), video(2500)}});
+    driver.see("15,345 points");
+    EXPECT_FALSE(driver.sees("VIEW"));
+    driver.tap(bar(1));
+    tapAndWait("VIEW");
+    EXPECT_THAT(driver.texts(), IsSupersetOf({"3.7.2021", "Likes", "180", "2.5K", "Spring"}));
+    tapAndWait("BACK");
+    driver.see("2,500 engagement points. Taken 1192 days ago.");
+    EXPECT_FALSE(driver.sees("ENGAGEMENT"));
+}
+
+TEST_F(Posts, TheScheduleExpandsSwitchesToTheWorldAndCollapsesOnUpdate) {
+    const ScheduleTable own(Json::parse(R"({"2": [3]})"));
+    const ScheduleTable world(Json::parse(R"({"6": [0, 900]})"));
+    auto& card =
+        stack.push<card_post_schedule>({.fromLocal = true, .schedule = own, .global_schedule = world});
+    const Node& next = stack.push<card_hashtags>({.tags = {}});
+    const double collapsedY = next.y();
+    driver.see(
+        "This account posts the most often on WEDNESDAY and the most common time is between 12AM and 1AM");
+
+    tapAndWait("magnifying_plus.png");
+    EXPECT_EQ(next.y(), collapsedY + 640);
+    driver.see("12-1AM");
+    tapAndWait("earth.png");
+    for (const char* name : {"WORLDWIDE", "accuracy_3.png", "earth_off.png"})
+        driver.see(name);
+    driver.see("Globally - accounts post the most often on SUNDAY");
+
+    tapAndWait("≫");
+    driver.see("How does Post Schedule work?");
+    tapAndWait("close_icon.png");
+
+    card.update(std::nullopt, std::nullopt);
+    driver.wait(700);
+    EXPECT_EQ(next.y(), collapsedY);
+    EXPECT_THAT(driver.texts(), IsSupersetOf({"POST SCHEDULE", "3"}));
+    driver.see("magnifying_plus.png");
+    EXPECT_FALSE(driver.sees("earth"));
+    EXPECT_THAT(driver.all<Spinner>(), IsEmpty());
+}
+
+TEST_F(Posts, HashtagsAreCopiedWholeEvenWhereNoPillFits) {
+    QStringList tags{QString(45, 'a')};
+    while (tags.size() < 50)
+        tags += "anotherlongtag" + QString::number(tags.size());
+    auto& card = stack.push<card_hashtags>({.tags = tags});
+    tapAndWait("magnifying_plus.png");
+    EXPECT_THAT(driver.texts(), Contains(QString(37, 'a') + "..."));
+    EXPECT_FALSE(driver.sees(tags.back()));
+
+    tapAndWait("COPY");
+    EXPECT_EQ(driver.shell().clipboard, '#' + tags.join(" #"));
+    driver.see("Copied 50 hashtags");
+    tapAndWait("OK");
+    tapAndWait("magnifying_minus.png");
+    driver.see("View (and copy) the top 50 hashtags");
+    EXPECT_FALSE(driver.sees("COPY"));
+
+    card.update(QStringList());
+    driver.tap("download_hashtags.png");
+    EXPECT_THAT(driver.shell().opened, ElementsAre(setup().hashtag_app_url));
+}
+
+TEST_F(Posts, TheDeletedListReportsAnOpenedLinkAndFreesTheBackKey) {
+    const PostRecord post = video();
+    post.json().set("last_modified", 1609457400);
+    const int entries = QVG().android_button_handler->entryCount();
+    std::optional<bool> dataChanged;
+    present<overlay_deletedPosts>(stack, {.deleted_posts = {post, PostRecord()},
+                                          .callBack = [&](bool changed) { dataChanged = changed; }});
+    driver.wait(600);
+    EXPECT_THAT(driver.texts(), IsSupersetOf({"3.7.2021", "Removed on", "12.31.2020", "~180"}));
+    driver.tap(kLink);
+    EXPECT_THAT(driver.shell().opened, ElementsAre(kLink));
+    tapAndWait("Back");
+    EXPECT_EQ(dataChanged, true);
+    EXPECT_EQ(QVG().android_button_handler->entryCount(), entries);
+}
+
+}  // namespace
+}  // namespace vl
