@@ -9,14 +9,8 @@ namespace {
 
 constexpr double kStep = 0.1;
 
-struct Shift {
-    Color color;
-    /// How far the three channels moved in all.
-    double change = 3 * kStep;
-};
-
-Shift shifted(Color color, double step) {
-    Shift shift{color};
+ShiftedColor shifted(Color color, double step) {
+    ShiftedColor shift{color, 3 * kStep};
     for (double* channel : {&shift.color.r, &shift.color.g, &shift.color.b}) {
         const double wanted = *channel + step;
         *channel = clamp(wanted, 0, 1);
@@ -38,17 +32,25 @@ Color getColor(std::initializer_list<double> components) {
     return {parts[0], parts[1], parts[2], parts[3]};
 }
 
+ShiftedColor darkened(Color color) {
+    return shifted(color, -kStep);
+}
+
+ShiftedColor lightened(Color color) {
+    return shifted(color, kStep);
+}
+
 Color darkenColor(Color color) {
-    return shifted(color, -kStep).color;
+    return darkened(color).color;
 }
 
 Color lightenColor(Color color) {
-    return shifted(color, kStep).color;
+    return lightened(color).color;
 }
 
 Color highlightColor(Color color) {
-    const Shift darker = shifted(color, -kStep);
-    const Shift lighter = shifted(color, kStep);
+    const ShiftedColor darker = darkened(color);
+    const ShiftedColor lighter = lightened(color);
     return darker.change <= lighter.change ? lighter.color : darker.color;
 }
 

@@ -14,6 +14,16 @@ Color getColor(std::initializer_list<double> components);
 Color darkenColor(Color color);
 Color lightenColor(Color color);
 
+struct ShiftedColor {
+    Color color;
+    /// How far the three channels moved in all: less than three tenths where one met its limit.
+    double change = 0;
+};
+
+/// The same two, with how much they changed the colour.
+ShiftedColor darkened(Color color);
+ShiftedColor lightened(Color color);
+
 /// The lighter or the darker colour, whichever differs more; the lighter one when they differ alike.
 Color highlightColor(Color color);
 

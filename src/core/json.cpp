@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <unordered_map>
 
 #include "core/number_text.h"
 
@@ -230,16 +231,24 @@ void Json::setItems(Items items) const {
 }
 
 Json Json::clone() const {
-    if (!table())
-        return *this;
-    auto content = std::make_shared<Table>(*table());
-    for (Json& item : content->items)
-        item = item.clone();
-    for (auto& [key, value] : content->members)
-        value = value.clone();
-    Json copy;
-    copy.value_ = std::move(content);
-    return copy;
+    // A table that is reached twice is copied once, so the copy shares what the source shares and a cycle
+    // ends.
+    std::unordered_map<const Table*, Json> copies;
+    const auto copyOf = [&copies](const Json& source, const auto& recurse) -> Json {
+        if (!source.table())
+            return source;
+        if (const auto found = copies.find(source.table()); found != copies.end())
+            return found->second;
+        Json copy;
+        copy.value_ = std::make_shared<Table>(*source.table());
+        copies.emplace(source.table(), copy);
+        for (Json& item : copy.table()->items)
+            item = recurse(item, recurse);
+        for (auto& [key, value] : copy.table()->members)
+            value = recurse(value, recurse);
+        return copy;
+    };
+    return copyOf(*this, copyOf);
 }
 
 bool Json::operator==(const Json& other) const {

@@ -70,4 +70,16 @@ void profile_func(const Callback& operation) {
     debugLine("QV_Utils", {"-- Time spent on function: " + elapsed + " (milliseconds)"});
 }
 
+void print_options(const QStringList& names) {
+    constexpr int kPrefixLength = 2;
+    const QString banner = "// ---- options ----";
+    QStringList lines{banner};
+    for (const QString& name : names)
+        lines << "Json " + name + ';';
+    for (const QString& name : names)
+        lines << QString(R"(if (options.contains("%2")) %1 = options["%2"];)")
+                     .arg(name, name.mid(kPrefixLength));
+    logLine((lines << banner).join('\n'));
+}
+
 }  // namespace vl

@@ -38,4 +38,8 @@ void print_table(const Json& value);
 /// Runs the operation and prints, as debug lines, how long it took.
 void profile_func(const Callback& operation);
 
+/// Prints, for pasting into a new module, the members that those variables stand for and the lines that read
+/// them from JSON options. Each name begins with a prefix of two characters, which its option lacks.
+void print_options(const QStringList& names);
+
 }  // namespace vl

@@ -3,8 +3,11 @@
 #include "core/globals.h"
 #include "core/logger.h"
 #include "core/setup.h"
+#include "engine/base/log.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
+#include "platform/plugins/plugins.h"
+#include "platform/plugins/post_composer.h"
 
 namespace vl {
 namespace {
@@ -22,6 +25,14 @@ void offerToSave(const File& picture, const Callback& onClose) {
                }});
 }
 
+void composePost(const File& picture, const QString& message, const Callback& onClose) {
+    plugins().composer->compose({"twitter", message, picture, setup().DOWNLOAD_URL},
+                                [onClose](const QString& action) {
+                                    logLine("Post composer closed: " + action);
+                                    call(onClose);
+                                });
+}
+
 void setBusyCount(int count) {
     QVG().busyCount = std::max(count, 0);
     device().dialogs().setBusy(count > 0);
@@ -36,6 +47,8 @@ void socialShare(ShareOptions options) {
     Dialogs& dialogs = device().dialogs();
     if (dialogs.hasShareSheet)
         dialogs.share(picture, message, std::move(options.onClose));
+    else if (plugins().composer->isAvailable())
+        composePost(picture, message, options.onClose);
     else
         offerToSave(picture, options.onClose);
 }

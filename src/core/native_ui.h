@@ -14,8 +14,8 @@ struct ShareOptions {
     Callback onClose;
 };
 
-/// Offers a picture and a line of text to the share sheet. A device without one is offered to keep the
-/// picture.
+/// Offers a picture and a line of text to the share sheet, or else to the post composer. A device with
+/// neither is offered to keep the picture.
 void socialShare(ShareOptions options);
 
 /// Opens a mail to the app's support.

@@ -24,20 +24,24 @@ Task new_remote_image(Shape& target, RemoteImage options) {
         if (!options.force_update && !update_file(file))
             return {};
     }
-    return downloadPicture(target, options.address, file,
-                           [&target, listener = options.listener](const Download& download) {
-                               if (download.succeeded)
-                                   target.setFill(pictureIn(download.file));
-                               call(listener, download);
-                           });
+    return downloadPicture(
+        target, options.address, file,
+        [&target, listener = options.listener](const Download& download) {
+            if (download.succeeded)
+                target.setFill(pictureIn(download.file));
+            call(listener, download);
+        },
+        options.params);
 }
 
-Task downloadPicture(Owner& owner, const QString& address, const File& file, DownloadListener listener) {
+Task downloadPicture(Owner& owner, const QString& address, const File& file, DownloadListener listener,
+                     const DownloadParams& params) {
     if (file.name.isEmpty()) {
         logError("No destination file name was supplied for a picture");
         return {};
     }
-    return device().http().send(owner, {.url = address}, [file, listener](const HttpResponse& response) {
+    const HttpRequest request{.url = address, .method = params.method, .headers = params.headers};
+    return device().http().send(owner, request, [file, listener](const HttpResponse& response) {
         // A sign-in page of a public network comes with status 200 too, and must not pass for a picture.
         const bool succeeded = response.isSuccess() &&
                                Picture::fromBytes(response.body, safeFileName(file.name)) &&
@@ -47,12 +51,15 @@ Task downloadPicture(Owner& owner, const QString& address, const File& file, Dow
 }
 
 Task loadRemoteImage(Owner& owner, const QString& address, const File& file, QPointF position,
-                     std::function<void(Image*)> listener) {
-    return downloadPicture(owner, address, file, [position, listener](const Download& download) {
-        Image* image =
-            download.succeeded ? &stage().add<Image>(pictureIn(download.file)).at(position) : nullptr;
-        call(listener, image);
-    });
+                     std::function<void(Image*)> listener, const DownloadParams& params) {
+    return downloadPicture(
+        owner, address, file,
+        [position, listener](const Download& download) {
+            Image* image =
+                download.succeeded ? &stage().add<Image>(pictureIn(download.file)).at(position) : nullptr;
+            call(listener, image);
+        },
+        params);
 }
 
 }  // namespace vl

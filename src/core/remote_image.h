@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+#include <map>
+
 #include "engine/base/owner.h"
 #include "platform/files.h"
 
@@ -22,6 +24,12 @@ struct Download {
 
 using DownloadListener = std::function<void(const Download&)>;
 
+/// How a picture is asked for.
+struct DownloadParams {
+    QByteArray method = "GET";
+    std::map<QByteArray, QByteArray> headers;
+};
+
 struct RemoteImage {
     QString address;
     /// Named after what it shows, so that every screen shares one copy. Any text is safe here.
@@ -33,6 +41,7 @@ struct RemoteImage {
     QString defaultImage = "QV_Modules/images/emptyImage.png";
     /// Hears of a cached copy before the call returns, and of a download when it ends: so perhaps twice.
     DownloadListener listener;
+    DownloadParams params;
 };
 
 /// Fills a shape with a picture from the web: at once with the cached copy or the default image, and then,
@@ -40,10 +49,11 @@ struct RemoteImage {
 Task new_remote_image(Shape& target, RemoteImage options);
 
 /// Fetches a picture into a file, which only a whole picture from a web address replaces.
-Task downloadPicture(Owner& owner, const QString& address, const File& file, DownloadListener listener);
+Task downloadPicture(Owner& owner, const QString& address, const File& file, DownloadListener listener,
+                     const DownloadParams& params = {});
 
 /// Downloads a picture and puts it on the stage as a new image. The listener gets null after a failure.
 Task loadRemoteImage(Owner& owner, const QString& address, const File& file, QPointF position,
-                     std::function<void(Image*)> listener);
+                     std::function<void(Image*)> listener, const DownloadParams& params = {});
 
 }  // namespace vl

@@ -56,17 +56,27 @@ QStringList string_split(const QString& text, const QString& separators) {
 
 std::map<int, QString> splitstr(const QString& text, const QString& separator,
                                 std::optional<int> mostSplits) {
-    if (separator.isEmpty() || mostSplits.value_or(1) < 1)
-        throw std::invalid_argument("splitstr needs a separator and at least one split");
-    QStringList pieces = text.split(separator);
-    if (mostSplits && pieces.size() > *mostSplits)
-        pieces = pieces.first(*mostSplits) << pieces.sliced(*mostSplits).join(separator);
+    return splitstr(text, QRegularExpression(QRegularExpression::escape(separator)), mostSplits);
+}
 
+std::map<int, QString> splitstr(const QString& text, const QRegularExpression& separator,
+                                std::optional<int> mostSplits) {
+    if (separator.pattern().isEmpty() || !separator.isValid() || mostSplits.value_or(1) < 1)
+        throw std::invalid_argument("splitstr needs a separator and at least one split");
     std::map<int, QString> fields;
-    for (int index = 0; index < pieces.size(); ++index) {
-        if (const QString field = string_trim(pieces[index]); !field.isEmpty())
-            fields[index + 1] = field;
+    int number = 0;
+    qsizetype start = 0;
+    const auto takeFieldUpTo = [&](qsizetype end) {
+        ++number;
+        if (const QString field = string_trim(text.sliced(start, end - start)); !field.isEmpty())
+            fields[number] = field;
+    };
+    for (auto matches = separator.globalMatch(text); matches.hasNext() && number != mostSplits;) {
+        const QRegularExpressionMatch match = matches.next();
+        takeFieldUpTo(match.capturedStart());
+        start = match.capturedEnd();
     }
+    takeFieldUpTo(text.size());
     return fields;
 }
 

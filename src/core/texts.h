@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+class QRegularExpression;
+
 namespace vl {
 
 /// The ASCII blanks. Trimming leaves others, such as the no-break space, alone.
@@ -26,6 +28,8 @@ QStringList string_split(const QString& text, const QString& separators = kWhite
 
 /// The trimmed fields between the separators, by their number from 1. Empty fields are counted but left out.
 std::map<int, QString> splitstr(const QString& text, const QString& separator,
+                                std::optional<int> mostSplits = {});
+std::map<int, QString> splitstr(const QString& text, const QRegularExpression& separator,
                                 std::optional<int> mostSplits = {});
 
 /// Touches only an ASCII letter.

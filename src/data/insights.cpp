@@ -68,8 +68,11 @@ SimpleTime trackingAge(const PromotionRecord& promotion) {
 
 std::optional<Prediction> predict(const PromotionRecord& promotion, const QString& key) {
     std::vector<QPointF> history;
-    for (const StatPoint& point : promotion.stats(rangeFor(trackingAge(promotion))).points(key))
-        history.emplace_back(point.x, point.y);
+    // Unlike a graph, the line takes a point without a value for 0.
+    for (const Json& point : promotion.stats(rangeFor(trackingAge(promotion))).json()[key].items()) {
+        if (const auto time = point["x"].number())
+            history.emplace_back(*time, point["y"].number().value_or(0));
+    }
     return trendlinePrediction(history);
 }
 

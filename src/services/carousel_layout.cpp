@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "engine/display/stage.h"
 
 namespace vl {
 namespace {
@@ -13,10 +12,15 @@ constexpr double kSmallestScale = 0.3;
 
 }  // namespace
 
-CarouselLayout::CarouselLayout(double viewWidth, double spareHeight) : viewWidth(viewWidth) {
-    const bool isTall = spareHeight > 0;
-    const double cardWidth = (isTall ? 0.7 : 0.6) * kContentSize.width();
-    margin = (isTall ? 0.055 : 0.04) * kContentSize.width();
+CarouselLayout::CarouselLayout(double viewWidth, double spareHeight, QSizeF contentSize)
+    : viewWidth(viewWidth) {
+    const bool isPortrait = contentSize.width() < contentSize.height();
+    const bool isTall = isPortrait && spareHeight > 0;
+    const double shortSide = std::min(contentSize.width(), contentSize.height());
+    const double cardWidth = (isTall ? 0.7 : 0.6) * shortSide;
+    margin = (isTall ? 0.055 : 0.04) * shortSide;
+    if (isPortrait)
+        bannerSize = QSizeF(0.8, 0.4) * shortSide;
     rowGap = margin + 0.1 * spareHeight;
     cardSize = {cardWidth, cardWidth * (2 - kCardProportion)};
     step = cardWidth + (viewWidth / 2 - 0.75 * cardWidth) / 2;

@@ -2,12 +2,14 @@
 
 #include <QSizeF>
 
+#include "engine/display/stage.h"
+
 namespace vl {
 
 /// The measures of the cross-promotion carousel. Cards count from 0; an offset is how far it is scrolled.
 struct CarouselLayout {
     /// `spareHeight` is what the screen has above the content area.
-    CarouselLayout(double viewWidth, double spareHeight);
+    CarouselLayout(double viewWidth, double spareHeight, QSizeF contentSize = kContentSize);
 
     /// The offset at which that card is in the middle.
     double offsetOf(int card) const { return card * step; }
@@ -21,6 +23,8 @@ struct CarouselLayout {
     double scaleOf(int card, double offset) const;
 
     double viewWidth;
+    /// Only an upright content area has room for one.
+    std::optional<QSizeF> bannerSize;
     double margin;
     /// Between the overlay's rows: more than the margin on a tall screen.
     double rowGap;

@@ -10,6 +10,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "kit/base/screen_cover.h"
 #include "kit/buttons/QV_BackButton.h"
+#include "kit/controls/controller_menu.h"
 #include "platform/device.h"
 
 namespace vl {
@@ -20,34 +21,36 @@ constexpr double kDropMs = 150;
 constexpr double kFadeMs = 100;
 constexpr double kSnapDelayMs = 1000;
 constexpr double kSnapMs = 100;
-constexpr QSizeF kBannerSize{0.8 * kContentSize.width(), 0.4 * kContentSize.width()};
+
+void openPage(const PromotedApp& app) {
+    playButtonSound();
+    device().shell().openUrl(app.url() ? *app.url() : rng().pick(setup().maker_pages));
+}
 
 void openOnTap(Node& picture, const PromotedApp& app) {
-    picture.onTap([app] {
-        playButtonSound();
-        device().shell().openUrl(app.url() ? *app.url() : rng().pick(setup().maker_pages));
-    });
+    picture.onTap([app] { openPage(app); });
 }
 
 }  // namespace
 
 overlay_ternix::overlay_ternix(Options options)
-    : View("overlay_ternix"),
+    : View("overlay_ternix", identityFor(options.unique_object)),
       options_(std::move(options)),
-      layout_(options_.width, std::abs(metrics().ScreenTopY)),
+      layout_(options_.width, std::abs(metrics().ScreenTopY), options_.contentSize),
       background_(add<Rect>(options_.width, options_.height, options_.background_color)) {
     setVisible(false);
     background_.swallowTouches();
     addCarousel(addHeader().bottom() + layout_.rowGap);
+    addPadMenu();
     addShelf();
-    if (const auto apps = promotedApps(); !apps.empty())
-        addFeatured(rng().pick(apps));
+    if (const auto apps = promotedApps(); layout_.bannerSize && !apps.empty())
+        addFeatured(rng().pick(apps), *layout_.bannerSize);
     update();
     backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
 }
 
 void overlay_ternix::show() {
-    show({metrics().ScreenCenterX, -kContentSize.height()}, metrics().centre());
+    show({metrics().ScreenCenterX, -options_.contentSize.height()}, metrics().centre());
 }
 
 void overlay_ternix::show(QPointF start, QPointF goal) {
@@ -70,11 +73,13 @@ void overlay_ternix::show(QPointF start, QPointF goal) {
 void overlay_ternix::hide() {
     const Weak<Node> cover = coverScreen(*this);
     isShown_ = false;
+    padMenu_->leave();
     backAction_.block_back_button(true);
     animate(*this, {.alpha = 0.01, .time = kFadeMs, .easing = Ease::InSine, .onComplete = [this, cover] {
                         cover.clean();
                         call(QVG().showNative);
                         setVisible(false);
+                        padMenu_->handBack();
                         call(options_.onClose);
                     }});
 }
@@ -84,8 +89,9 @@ void overlay_ternix::update() {
     for (Node* card : std::exchange(cards_, {}))
         card->clean();
     addCards();
+    padMenu_->setItems(cards_);
     carousel_->setScrollWidth(layout_.scrollWidth(int(cards_.size())));
-    carousel_->scrollTo({0, 0}, kSnapMs);
+    scrollToCard(0);
     followCarousel();
 }
 
@@ -127,6 +133,20 @@ void overlay_ternix::addCarousel(double top) {
     });
 }
 
+void overlay_ternix::addPadMenu() {
+    padMenu_ = &carousel_->add<ControllerMenu>({.onMove = [this](int card) { scrollToCard(card); },
+                                                .onChoose =
+                                                    [this](int card) {
+                                                        if (isShown_)
+                                                            openPage(apps_[card]);
+                                                    },
+                                                .onCancel =
+                                                    [this] {
+                                                        if (isShown_)
+                                                            hide();
+                                                    }});
+}
+
 void overlay_ternix::addShelf() {
     const double thickness = layout_.margin / 2;
     const Color color = metrics().COLOR_SECONDARY;
@@ -138,19 +158,20 @@ void overlay_ternix::addShelf() {
         &add<RoundedRect>(0.8 * layout_.margin, thickness, thickness, marked).inside(*shelf_, anchor::left);
 }
 
-void overlay_ternix::addFeatured(const PromotedApp& app) {
+void overlay_ternix::addFeatured(const PromotedApp& app, QSizeF bannerSize) {
     const TextStyle style = regular(metrics().standardizeSize(kHeadingSize)).in(inkColor());
-    auto& heading = addText(app.title(), style, oneLine(kBannerSize.width()))
-                        .leftAt(-kBannerSize.width() / 2)
+    auto& heading = addText(app.title(), style, oneLine(bannerSize.width()))
+                        .leftAt(-bannerSize.width() / 2)
                         .topAt(shelf_->bottom() + layout_.rowGap);
-    auto& banner = add<Rect>(kBannerSize, kClear).topAt(heading.bottom() + layout_.margin / 2);
+    auto& banner = add<Rect>(bannerSize, kClear).topAt(heading.bottom() + layout_.margin / 2);
     openOnTap(banner, app);
     if (const auto address = app.bannerAddress())
         new_remote_image(banner, {.address = *address, .fileName = app.id() + "_cardBanner.png"});
 }
 
 void overlay_ternix::addCards() {
-    for (const PromotedApp& app : promotedApps()) {
+    apps_ = promotedApps();
+    for (const PromotedApp& app : apps_) {
         const QPointF centre(options_.width / 2 + layout_.offsetOf(int(cards_.size())),
                              layout_.cardSize.height() / 2);
         auto& card = carousel_->add<Rect>(layout_.cardSize).at(centre);
@@ -171,9 +192,12 @@ void overlay_ternix::followCarousel() {
         cards_[card]->setScale(layout_.scaleOf(card, offset));
 }
 
-void overlay_ternix::snapToNearestCard() {
-    const int card = layout_.nearestCard(carousel_->offset().x(), int(cards_.size()));
+void overlay_ternix::scrollToCard(int card) {
     carousel_->scrollTo({layout_.offsetOf(card), 0}, kSnapMs);
+}
+
+void overlay_ternix::snapToNearestCard() {
+    scrollToCard(layout_.nearestCard(carousel_->offset().x(), int(cards_.size())));
 }
 
 }  // namespace vl

@@ -8,6 +8,7 @@
 
 namespace vl {
 
+class ControllerMenu;
 class ScrollView;
 
 /// "Try our other apps": a carousel of the maker's other apps, and a banner of one of them. It does not clean
@@ -20,6 +21,10 @@ public:
         double height = metrics().ScreenHeight;
         Color background_color = metrics().COLOR_BACKGROUND;
         Callback onClose;
+        /// The content area to lay it out for. In landscape the banner is left out.
+        QSizeF contentSize = kContentSize;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit overlay_ternix(Options options);
@@ -38,10 +43,12 @@ private:
     Color inkColor() const;
     Node& addHeader();
     void addCarousel(double top);
+    void addPadMenu();
     void addShelf();
-    void addFeatured(const PromotedApp& app);
+    void addFeatured(const PromotedApp& app, QSizeF bannerSize);
     void addCards();
     void followCarousel();
+    void scrollToCard(int card);
     void snapToNearestCard();
 
     Options options_;
@@ -50,6 +57,8 @@ private:
     ScrollView* carousel_ = nullptr;
     Rect* shelf_ = nullptr;
     Rect* marker_ = nullptr;
+    ControllerMenu* padMenu_ = nullptr;
+    std::vector<PromotedApp> apps_;
     std::vector<Node*> cards_;
     BackActionHandle backAction_;
     Task snap_;

@@ -54,5 +54,18 @@ TEST(Json, WrongTypesReadAsAbsent) {
     EXPECT_TRUE(json["zero"].isTruthy());
 }
 
+TEST(Json, ACloneKeepsWhatIsSharedAndEndsOnACycle) {
+    const Json list = Json::array({1});
+    const Json source = Json::object({{"a", list}, {"b", list}});
+    source.set("self", source);
+    const Json copy = source.clone();
+
+    EXPECT_TRUE(copy["a"].sharesWith(copy["b"]));
+    EXPECT_FALSE(copy["a"].sharesWith(list));
+    EXPECT_TRUE(copy["self"].sharesWith(copy));
+    source.remove("self");
+    copy.remove("self");
+}
+
 }  // namespace
 }  // namespace vl

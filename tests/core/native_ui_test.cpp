@@ -2,6 +2,7 @@
 
 #include "core/text_fitting.h"
 #include "platform/dialogs.h"
+#include "platform/plugins/post_composer.h"
 #include "support/test_core.h"
 
 namespace vl {
@@ -46,6 +47,21 @@ TEST(Share, WithoutASheetOnlyYesKeepsThePicture) {
     EXPECT_EQ(closed, 3);
 }
 
+TEST(Share, WithoutASheetThePostComposerComesFirst) {
+    const TestCore app;
+    device().dialogs().hasShareSheet = false;
+    localComposer().isSwitchedOn = true;
+    int closed = 0;
+    socialShare({.filename = "card.png", .message = "Look", .onClose = [&] { ++closed; }});
+    app.wait(100);
+
+    ASSERT_EQ(localComposer().posts.size(), 1);
+    EXPECT_EQ(localComposer().posts[0].message, "Look");
+    EXPECT_EQ(localComposer().posts[0].url, setup().DOWNLOAD_URL);
+    EXPECT_TRUE(app.kitAlerts.empty());
+    EXPECT_EQ(closed, 1);
+}
+
 TEST(Mail, TheSubjectNamesTheUserAndTheBuild) {
     const TestCore app;
     send_email();
@@ -60,12 +76,16 @@ TEST(TextFitting, FindsTheLargestSizeThatFits) {
     const QString text = "A caption of several words";
     const TextStyle style{.size = 40};
 
+    for (double width = 40; width < 500; width += 7) {
+        const double size = calculate_fontsize(text, style, {.width = width});
+        EXPECT_LE(get_text_width(text, style.sized(size)), width);
+        EXPECT_GT(get_text_width(text, style.sized(size + 1)), width);
+    }
     const double oneLine = calculate_fontsize(text, style, {.width = 200});
-    EXPECT_LE(get_text_width(text, style.sized(oneLine)), 200);
-    EXPECT_GT(get_text_width(text, style.sized(oneLine + 1)), 200);
     EXPECT_GT(calculate_fontsize(text, style, {200, 100}), oneLine);
     EXPECT_EQ(calculate_fontsize(text, style, {}), 40);
     EXPECT_EQ(calculate_fontsize(text, style.sized(7.5), {.width = 0}), 1);
+    EXPECT_THROW(calculate_fontsize(text, style, {.width = 0}, SafeCheck::Off), std::length_error);
 }
 
 }  // namespace

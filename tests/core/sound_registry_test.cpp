@@ -1,5 +1,6 @@
 #include "core/sound_registry.h"
 
+#include "core/skeleton_sounds.h"
 #include "platform/audio.h"
 #include "support/test_core.h"
 
@@ -55,6 +56,15 @@ TEST_F(SoundRegistryTest, TheUsersSwitchesGateEveryPlayAndCleanFreesAll) {
 
     sounds.clean();
     EXPECT_EQ(audio.loadedCount(), 0);
+}
+
+TEST_F(SoundRegistryTest, OnlyAnAnimationsSoundEventsPlay) {
+    const auto upperCase = [](const QString& text) { return text.toUpper(); };
+    QVG().audio = &sounds;
+    skeletonSFXHandler("Step", "menu", upperCase);
+    EXPECT_FALSE(sounds.isPlaying("MENU"));
+    skeletonSFXHandler("Sound", "menu", upperCase);
+    EXPECT_TRUE(sounds.isPlaying("MENU"));
 }
 
 }  // namespace

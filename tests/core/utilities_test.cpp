@@ -1,10 +1,15 @@
+#include <QRegularExpression>
+
 #include "core/colors.h"
 #include "core/lists.h"
 #include "core/logger.h"
 #include "core/numbers.h"
+#include "core/ray_cast.h"
+#include "core/tables.h"
 #include "core/texts.h"
 #include "core/times.h"
 #include "core/urls.h"
+#include "engine/display/shapes.h"
 #include "support/log_capture.h"
 #include "support/test_core.h"
 
@@ -137,6 +142,47 @@ TEST(Logger, ADumpOfATableThatHoldsItselfEnds) {
     print_table(table);
     table.remove("self");
     EXPECT_EQ(log.lines, QStringList{"{\n  [a] => \"x\"\n  [self] => *\n}"});
+}
+
+TEST(Texts, SplittingAtAPatternCountsEmptyFields) {
+    using Fields = std::map<int, QString>;
+    EXPECT_EQ(splitstr("a, ;b.c,d", QRegularExpression("[,;]"), 2), (Fields{{1, "a"}, {3, "b.c,d"}}));
+    EXPECT_EQ(splitstr("b.c", "."), (Fields{{1, "b"}, {2, "c"}}));
+}
+
+TEST(Tables, TimersAreCancelledWhateverHoldsThemAndCopiesAreDeep) {
+    const TestCore app;
+    Owner owner;
+    const auto timer = [&] { return owner.after(10, [] { ADD_FAILURE(); }); };
+    cancelTimers(std::vector{timer(), Task()});
+    cancelTimers(std::map<QString, Task>{{"close", timer()}});
+    app.wait(100);
+
+    const Json source = Json::parse(R"({"inner":{"n":1}})");
+    const Json destination = Json::object();
+    deep_copy(source, destination, "unused");
+    deep_copy(5, destination, "plain");
+    source["inner"].set("n", 2);
+    EXPECT_EQ(destination.encode(), R"({"inner":{"n":1},"plain":5})");
+}
+
+TEST(RayCast, FindsTheNearestAcceptedBodyBetweenItsEnds) {
+    const TestCore app;
+    const auto box = [](double x, double y) -> Node* { return &stage().add<Rect>(20, 20).at(x, y); };
+    const std::vector bodies{box(300, 0), box(200, 0), box(100, 0), box(150, 50), box(-100, 0)};
+    const auto accepts = [&](const Node& body) { return &body != bodies[2]; };
+
+    const auto hit = filterRayCast({0, 0}, {400, 0}, bodies, accepts);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, bodies[1]);
+    EXPECT_EQ(hit->position, QPointF(190, 0));
+    EXPECT_FALSE(filterRayCast({0, 0}, {180, 0}, bodies, accepts));
+}
+
+TEST(Logger, TheOptionsTemplateDropsEachPrefix) {
+    const LogCapture log;
+    print_options({"m_width"});
+    EXPECT_TRUE(log.contains(R"(m_width = options["width"];)"));
 }
 
 }  // namespace

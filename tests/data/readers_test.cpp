@@ -46,6 +46,7 @@ TEST_F(Readers, Counts) {
                  {yt_subscriber_count, "1 subscriber", 1},
                  {yt_subscriber_count, "1.234 Abonnenten", 1234},
                  {yt_subscriber_count, "1,2\u00A0Mio. Abonnenten", 1200000},
+                 {yt_video_views_count, "1,2 Mrd. Aufrufe", 1200000000},
                  {yt_subscriber_count, "No subscribers", {}},
                  {yt_video_views_count, "1.234.567 Aufrufe", 1234567},
                  {yt_video_views_count, "2b views", 2e9},

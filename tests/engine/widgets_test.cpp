@@ -1,3 +1,5 @@
+#include <QImage>
+
 #include "engine/display/shapes.h"
 #include "engine/widgets/editor.h"
 #include "engine/widgets/picker_wheel.h"
@@ -134,6 +136,20 @@ TEST_F(Widgets, AVideoViewRefusesLocalFiles) {
     owner.listen(video.changed, [&](VideoEvent event) { events.push_back(event); });
     wait(100);
     EXPECT_EQ(events, std::vector({VideoEvent::Error}));
+}
+
+TEST_F(Widgets, AFieldCentresItsTextInEveryScript) {
+    auto& field = stage().add<TextField>({.size = {200, 60}}).at(320, 100);
+    for (const char* text : {"Hello", "القنوات", "日本語"}) {
+        field.setText(text);
+        const QImage picture = QImage::fromData(stage().capture(field).encode(Picture::Format::Png));
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ink |= qGray(picture.pixel(x, y)) < 128 ? QRect(x, y, 1, 1) : QRect();
+        }
+        EXPECT_NEAR(QRectF(ink).center().y() / picture.height(), 0.5, 0.06) << text;
+    }
 }
 
 }  // namespace

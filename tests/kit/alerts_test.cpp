@@ -99,6 +99,14 @@ TEST_F(AlertCards, TheVeilClosesOnlyWhenAsked) {
     EXPECT_EQ(groundTouches + groundTaps, 0);
 }
 
+TEST_F(AlertCards, TheVeilCoversAWindowThatHasGrown) {
+    stage().add<Rect>(640, 2000).at(kCentre).onTap([this] { ++groundTaps; });
+    alert({});
+    metrics().recompute({0, -200, 640, 1360}, {});
+    tap(QPointF(320, -100));
+    EXPECT_EQ(groundTaps, 0);
+}
+
 TEST_F(AlertCards, AVeryLongMessageLeavesTheButtonsOnTheScreen) {
     alert({.body = QString("A very long message. ").repeated(100), .buttons = {{.title = "Ok"}}});
     wait(400);

@@ -38,6 +38,18 @@ TEST_F(BackKey, RunsOnlyTheTopEntryAndOnlyWhileNothingBlocksIt) {
     EXPECT_THAT(calls, ElementsAre(3, 1, 4));
 }
 
+TEST_F(BackKey, ANewEntryTakesThePositionAfterTheHighestInUse) {
+    android_button_handler& stack = *QVG().android_button_handler;
+    Owner owner;
+    const auto first = stack.register_action(owner), second = stack.register_action(owner),
+               third = stack.register_action(owner);
+    stack.unregister_action(2);
+    EXPECT_FALSE(second.isRegistered());
+    EXPECT_EQ(third.index(), 3);
+    third.clean();
+    EXPECT_EQ(stack.register_action(owner).index(), first.index() + 1);
+}
+
 class Press : public KitTest {
 protected:
     enum { kStart, kEnd, kCancel };
@@ -106,6 +118,15 @@ TEST_F(FittedText, TakesTheLargestSizeThatFitsAndGrowsBack) {
     EXPECT_EQ(text.style().color, kBlack);
     EXPECT_EQ(stage().add<QV_Text>(sentence, regular(20), wrapped(100)).style().size, 20);
     EXPECT_LE(stage().add<QV_Text>(sentence, regular(20), oneLine(300)).width(), 300);
+}
+
+TEST_F(FittedText, ShrinksToKeepAWordWholeButWrapsAScriptWithoutBlanks) {
+    const auto sizeOf = [](const QString& text) {
+        const double width = 0.7 * measureText(text, regular(30)).width();
+        return stage().add<QV_Text>(text, regular(30), fitted(width, 200)).style().size;
+    };
+    EXPECT_LE(sizeOf("Benachrichtigungen"), 21);
+    EXPECT_EQ(sizeOf("このアカウントの追跡を停止しますか"), 30);
 }
 
 TEST_F(FittedText, IsCroppedAtFullSizeWhenNoSizeFits) {

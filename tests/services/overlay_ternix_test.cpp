@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "engine/widgets/scroll_view.h"
+#include "support/scripted_controller.h"
 #include "support/test_core.h"
 
 namespace vl {
@@ -78,6 +79,27 @@ TEST_F(OtherAppsTest, AnEmptyListCanBeFilledLaterAndOpensOnlyWebAddresses) {
     app.tap("button_large_greater.png");
     app.wait(400);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(OtherAppsTest, AGamePadScrollsOpensAndCloses) {
+    ScriptedController pad;
+    open();
+    app.wait(400);
+    pad.press(GameController::Button::move_right);
+    app.wait(200);
+    EXPECT_EQ(carousel().offset().x(), kStep);
+
+    pad.press(GameController::Button::A);
+    pad.press(GameController::Button::B);
+    app.wait(200);
+    EXPECT_EQ(app.shell().opened, QStringList{*promotedApps()[1].url()});
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(CarouselLayout, LandscapeHasSmallCardsAndNoBanner) {
+    const CarouselLayout layout(960, 50, {960, 640});
+    EXPECT_DOUBLE_EQ(layout.cardSize.width(), 384);
+    EXPECT_FALSE(layout.bannerSize);
 }
 
 TEST(CarouselLayout, TheLastCardReachesTheMiddleOfAnyWindow) {

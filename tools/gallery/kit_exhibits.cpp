@@ -218,6 +218,14 @@ const Exhibit dialogs("kit-dialogs", [](Gallery& gallery) {
                                 .buttonRight = "Save",
                                 .width = 560,
                                 .height = 360});
+    showOverlay<overlay_input>(gallery, "input-box",
+                               {.title = "Your note",
+                                .input_text = kLong,
+                                .input_type = overlay_input::InputType::textBox,
+                                .buttonLeft = "Cancel",
+                                .buttonRight = "Save",
+                                .width = 560,
+                                .height = 360});
     showOverlay<overlay_picker>(
         gallery, "picker", {.showTime = true, .selectedIndexes = TimeTable::of(1, 2, 1).selectedIndexes()});
 });

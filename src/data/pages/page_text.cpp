@@ -22,10 +22,10 @@ int zoneOffset(const QString& zone) {
     return match.captured(1) == "-" ? -seconds : seconds;
 }
 
-/// German groups thousands with "." and writes "," as the decimal point.
+/// German groups thousands with "." and writes "," as the decimal point. Its "Mrd." is a billion.
 std::optional<double> countInEitherLanguage(QString text, const QString& english, const QString& german) {
     if (text.contains(german))
-        return parse_number(text.remove(german).remove('.').replace(',', '.'));
+        return parse_number(text.remove(german).remove('.').replace(',', '.').replace("Mrd", "B"));
     return parse_number(withoutNoun(text, english));
 }
 

@@ -39,6 +39,14 @@ bool isReturnKey(const QEvent& event) {
     return key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
+/// Qt centres the line box of a fallback font, which in Arabic is twice as high as the main font's, but then
+/// measures the baseline from its top by the main font. Room below the field's edge makes up for that.
+void keepBaseline(QLineEdit& line) {
+    const QFontMetrics font = line.fontMetrics();
+    const int excess = std::max(font.boundingRect(line.text()).height() - font.height(), 0);
+    line.setTextMargins(kPadding, 0, kPadding, -excess);
+}
+
 }  // namespace
 
 Editor::Editor(Options options, std::unique_ptr<QWidget> widget)
@@ -134,7 +142,8 @@ void Editor::draw(Canvas& canvas) const {
     // Qt's own caret inverts what lies under it, which on a clear picture is nothing.
     if (hasFocus() && !options_.readOnly) {
         const QRectF caret = widget_->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
-        const QRectF bar(caret.center().x() - kCaretWidth / 2, caret.top(), kCaretWidth, caret.height());
+        const double height = std::min<double>(caret.height(), widget_->fontMetrics().height());
+        const QRectF bar = centred({kCaretWidth, height}).translated(caret.center());
         canvas.begin(Edges::Smooth).fillRect(bar.translated(localBounds().topLeft()), toQColor(kSelection));
     }
 }
@@ -179,7 +188,8 @@ bool Editor::follow(const Touch& touch) {
 TextField::TextField(Options wanted) : Editor(std::move(wanted), std::make_unique<QLineEdit>()) {
     auto& line = static_cast<QLineEdit&>(widget());
     line.setFrame(false);
-    line.setTextMargins(kPadding, 0, kPadding, 0);
+    keepBaseline(line);
+    QObject::connect(&line, &QLineEdit::textChanged, &line, [&line] { keepBaseline(line); });
     line.setAlignment(alignmentOf(options().style.align) | Qt::AlignVCenter);
     line.setReadOnly(options().readOnly);
     // A desktop has no number pad to show, so it refuses the keys that the pad lacks.

@@ -1,5 +1,11 @@
 #include "kit/base/QV_Text.h"
 
+#include <QTextBoundaryFinder>
+
+#include "core/globals.h"
+#include "core/logger.h"
+#include "core/number_text.h"
+#include "core/text_fitting.h"
 #include "engine/base/log.h"
 
 namespace vl {
@@ -8,42 +14,54 @@ namespace {
 /// A text shrinks by up to this much rather than break inside a word.
 constexpr double kSmallestForWholeWords = 0.5;
 
+/// The text with a line for each run that wrapping keeps together. In Chinese or Japanese that is a
+/// character.
+QString wordByWord(const QString& text) {
+    QStringList words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0; breaks.toNextBoundary() > 0; start = breaks.position())
+        words << text.sliced(start, breaks.position() - start).trimmed();
+    return words.join('\n');
+}
+
 /// The size from which on the text's longest word fits the width, unless that is too small to be worth it.
 double sizeForWholeWords(const QString& text, const TextStyle& style, double width) {
-    if (measureText(text, style).width() <= width)
+    if (get_text_width(text, style) <= width)
         return style.size;
-    const double widest = measureText(QString(text).replace(' ', '\n'), style).width();
-    return widest * kSmallestForWholeWords > width ? style.size : style.size * width / widest;
+    const double size = largestFittingSize(wordByWord(text), style, {.width = width}).value_or(0);
+    return size < kSmallestForWholeWords * style.size ? style.size : size;
 }
 
 }  // namespace
 
 std::optional<double> fittingFontSize(const QString& text, const TextStyle& style, const Fit& fit) {
-    double limit = style.size;
-    if (fit.width && fit.staysOnOneLine)
-        limit *= *fit.width / std::max(measureText(text, style).width(), 1.0);
-    else if (fit.width && fit.height)
-        limit = sizeForWholeWords(text, style, *fit.width);
-
-    const std::optional<double> wrapWidth = fit.staysOnOneLine ? std::nullopt : fit.width;
-    for (double size = style.size; size > 0; --size) {
-        if (size <= limit &&
-            (!fit.height || measureText(text, style.sized(size), wrapWidth).height() <= *fit.height))
-            return size;
+    if (fit.staysOnOneLine) {
+        const auto size = largestFittingSize(text, style, {.width = fit.width});
+        return size ? largestFittingSize(text, style.sized(*size), {.height = fit.height}) : size;
     }
-    return std::nullopt;
+    if (!fit.height)
+        return style.size;
+    const double start = fit.width ? sizeForWholeWords(text, style, *fit.width) : style.size;
+    return largestFittingSize(text, style.sized(start), {fit.width, fit.height});
 }
 
 QV_Text::QV_Text(const QString& text, TextStyle style, Fit fit)
-    : Text({}, style), largestSize_(style.size), fit_(fit) {
+    : Text({}, style), largestSize_(style.size), fit_(fit), number_(++QVG().instanceCounts["QV_Text"]) {
     QV_Text::setText(text);
+}
+
+QString QV_Text::id() const {
+    return QString::number(number_) + "_QV_Text";
 }
 
 void QV_Text::setText(const QString& text) {
     const std::optional<double> size = fittingFontSize(text, style().sized(largestSize_), fit_);
     const double fullHeight = measureText({}, style().sized(largestSize_)).height();
     if (!size)
-        logWarning("[QV_Text] Text too long for width/height, using original. [" + text + "]");
+        logWarning('[' + id() + "] Text too long for width/height, using original. [" + text + ']');
+    else if (*size < largestSize_)
+        debugLine("QV_Text", {"Font smaller original:[" + numberText(largestSize_) + "] - new:[" +
+                              numberText(*size) + ']'});
     TextFrame frame{.width = fit_.width, .height = fit_.height.value_or(fullHeight)};
     if (size)
         frame = {.width = fit_.staysOnOneLine ? std::nullopt : fit_.width};

@@ -38,10 +38,15 @@ public:
     void setText(const QString& text) override;
     const QString& getText() const { return text(); }
     void setTextColor(Color color) { setColor(color); }
+    void setEmbossColor(Emboss colors) { setEmboss(colors); }
+
+    /// "12_QV_Text" for the twelfth that was made.
+    QString id() const;
 
 private:
     double largestSize_;
     Fit fit_;
+    int number_;
 };
 
 }  // namespace vl

@@ -1,5 +1,6 @@
 #include "kit/base/android_button_handler.h"
 
+#include "core/logger.h"
 #include "engine/display/stage.h"
 
 namespace vl {
@@ -7,6 +8,10 @@ namespace vl {
 void BackActionHandle::block_back_button(bool blocked) const {
     if (const auto entry = entry_.lock())
         entry->blocked = blocked;
+}
+
+int BackActionHandle::index() const {
+    return isRegistered() ? entry_.lock()->index : 0;
 }
 
 android_button_handler::android_button_handler() {
@@ -21,12 +26,22 @@ android_button_handler::android_button_handler() {
 
 BackActionHandle android_button_handler::register_action(Owner& owner, Callback action) {
     std::erase_if(entries_, [](const auto& entry) { return !entry->isActive(); });
+    const int index = entries_.empty() ? 1 : entries_.back()->index + 1;
     const auto entry = entries_.emplace_back(std::make_shared<BackActionHandle::Entry>());
-    entry->action = std::move(action);
+    entry->action =
+        action ? std::move(action) : [] { debugLine("android_button_handler", {"Back Button Hit"}); };
+    entry->index = index;
     owner.own(entry);
     BackActionHandle handle;
     handle.entry_ = entry;
     return handle;
+}
+
+void android_button_handler::unregister_action(int index) {
+    for (const auto& entry : entries_) {
+        if (entry->index == index)
+            entry->cancel();
+    }
 }
 
 bool android_button_handler::isBlocked() const {

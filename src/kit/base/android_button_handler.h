@@ -11,6 +11,9 @@ public:
     void clean() const { Task(entry_).cancel(); }
     bool isRegistered() const { return Task(entry_).isActive(); }
 
+    /// The entry's position in the stack, from 1; 0 once it is gone.
+    int index() const;
+
 private:
     friend class android_button_handler;
 
@@ -19,6 +22,7 @@ private:
 
         Callback action;
         bool blocked = true;
+        int index = 0;
     };
 
     std::weak_ptr<Entry> entry_;
@@ -30,7 +34,10 @@ public:
     android_button_handler();
 
     /// The new entry is on top, starts blocked, and ends with its owner.
-    BackActionHandle register_action(Owner& owner, Callback action);
+    BackActionHandle register_action(Owner& owner, Callback action = {});
+
+    /// Removes the entry at that position, if there is one.
+    void unregister_action(int index);
 
     /// While the stack is blocked as a whole, no action runs.
     void block() { blocked_ = true; }

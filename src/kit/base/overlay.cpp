@@ -36,6 +36,11 @@ Overlay::Overlay(const QString& className, Manner manner)
     setPosition(home_);
     backdrop_ = &add<Rect>(metrics().screenSize(), manner_.backdrop.value_or(backdropOf(manner_.entrance)));
     backdrop_->swallowTouches();
+    // A window that grows must not lay bare what the overlay is there to block.
+    listen(metrics().resized, [this, screen = metrics().screenSize()](QPointF) mutable {
+        if (backdrop_->size() == std::exchange(screen, metrics().screenSize()))
+            backdrop_->setSize(screen);
+    });
     backLayer_ = &add<Group>();
     content_ = &add<Group>();
     manner_.takesBackKey &= manner_.entrance != Entrance::GrowIn;

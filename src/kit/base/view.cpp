@@ -5,7 +5,7 @@
 namespace vl {
 
 View::View(const QString& className, Identity identity) {
-    const int count = ++QVG().instanceCounts[className];
+    const int count = identity == Identity::Uncounted ? 0 : ++QVG().instanceCounts[className];
     id_ = identity == Identity::Numbered ? QString::number(count) + '_' + className : className;
 }
 

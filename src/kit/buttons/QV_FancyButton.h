@@ -39,6 +39,9 @@ public:
     void setTextColor(Color color) { caption_->setColor(color); }
     void set_fill(Color textColor, Color buttonColor);
 
+    Image& buttonLeft() const { return pill_->leftCap(); }
+    Image& buttonRight() const { return pill_->rightCap(); }
+
 private:
     void showPressed(bool isPressed) override;
 

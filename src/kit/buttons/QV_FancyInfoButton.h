@@ -46,6 +46,12 @@ public:
     /// Colours the title and the pill; the panel stays as it is.
     void set_fill(Color textColor, Color buttonColor);
 
+    /// The body and its caps; the panel, its rounded bottom, and the area that clips the explanation.
+    Pill& pill() const { return *pill_; }
+    Rect& dropdownRect() const { return *panel_; }
+    Group& dropdownRectBottom() const { return *panelBottom_; }
+    Container& container() const { return *window_; }
+
 private:
     void addPanel();
     void addExplanation();

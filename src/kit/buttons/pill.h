@@ -31,6 +31,8 @@ public:
     void setPressed(bool isPressed);
 
     Image& body() const { return *body_; }
+    Image& leftCap() const { return *caps_.back(); }
+    Image& rightCap() const { return *caps_.front(); }
     /// Null on a pill without a circle.
     Image* circle() const { return circle_; }
     Image* icon() const { return icon_; }

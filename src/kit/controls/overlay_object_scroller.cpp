@@ -13,7 +13,7 @@ constexpr double kTopStripHeight = 100;
 }  // namespace
 
 overlay_object_scroller::overlay_object_scroller(Options options)
-    : View("overlay_object_scroller"), options_(std::move(options)) {
+    : View("overlay_object_scroller", identityFor(options.unique_object)), options_(std::move(options)) {
     auto& frame = add<Container>(options_.width, options_.height);
     view_ = &frame.add<Rect>(frame.size(), kClear);
     view_->onTouch([this](const Touch& touch) {

@@ -22,6 +22,8 @@ public:
         double max_velocity = 50;
         std::function<void(const Touch&)> onScroll;
         Callback onClose;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit overlay_object_scroller(Options options);

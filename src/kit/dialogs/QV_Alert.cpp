@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "kit/base/screen_cover.h"
 #include "kit/buttons/QV_Button.h"
+#include "kit/controls/controller_menu.h"
 #include "kit/dialogs/pop_in.h"
 #include "kit/texts/QV_Label.h"
 
@@ -27,6 +28,8 @@ QSizeF boxSize() {
 QV_Alert::QV_Alert(Options options) : View("QV_Alert"), options_(std::move(options)) {
     cover_ = &add<QV_ScreenCover>();
     front_ = &add<Group>();
+    padMenu_ = &front_->add<ControllerMenu>(
+        {.onChoose = [this](int item) { hide({item + 1}); }, .onCancel = [this] { hide(); }});
     createContent();
     update();
     listen(metrics().resized, [this](QPointF) { update(); });
@@ -64,19 +67,21 @@ void QV_Alert::createContent() {
 
 void QV_Alert::addButtons(const Node& box, double buttonHeight) {
     const int count = int(options_.buttons.size());
+    std::vector<Node*> buttons;
     for (int index = 1; index <= count; ++index) {
         const double slot = box.width() / count;
-        front_
-            ->add<QV_Button>({.width = slot - kButtonGap,
-                              .height = buttonHeight,
-                              .line = {.text = options_.buttons[index - 1],
-                                       .fontSize = metrics().standardizeSize(32),
-                                       .textColor = kBlack},
-                              .imageSelected = kitImage("button_slice.png"),
-                              .backgroundColor = kBlack.withAlpha(0.1),
-                              .callBack = [this, index] { hide({index}); }})
-            .at(box.left() + (index - 0.5) * slot, box.bottom() - kButtonLift - buttonHeight / 2);
+        auto& button = front_->add<QV_Button>({.width = slot - kButtonGap,
+                                               .height = buttonHeight,
+                                               .line = {.text = options_.buttons[index - 1],
+                                                        .fontSize = metrics().standardizeSize(32),
+                                                        .textColor = kBlack},
+                                               .imageSelected = kitImage("button_slice.png"),
+                                               .backgroundColor = kBlack.withAlpha(0.1),
+                                               .callBack = [this, index] { hide({index}); }});
+        button.at(box.left() + (index - 0.5) * slot, box.bottom() - kButtonLift - buttonHeight / 2);
+        buttons.push_back(&button);
     }
+    padMenu_->setItems(std::move(buttons));
 }
 
 void QV_Alert::update() {
@@ -90,12 +95,14 @@ void QV_Alert::show() {
 }
 
 void QV_Alert::hide(KitAlert::Result result) {
-    if (std::exchange(isHiding_, true))
+    if (hasEnded() || std::exchange(isHiding_, true))
         return;
+    padMenu_->leave();
     backAction_.clean();
     const auto report = [this, result] {
         call(QVG().showNative);
         setVisible(false);
+        padMenu_->handBack();
         call(options_.onClose, result);
         clean();
     };

@@ -6,6 +6,8 @@
 
 namespace vl {
 
+class ControllerMenu;
+
 /// The view behind `showAlert`: a light box with a title, a message and a row of buttons. It pops in as it is
 /// made, and belongs at the content's origin.
 class QV_Alert : public View {
@@ -29,6 +31,7 @@ private:
     Options options_;
     Node* cover_ = nullptr;
     Group* front_ = nullptr;
+    ControllerMenu* padMenu_ = nullptr;
     BackActionHandle backAction_;
     bool isHiding_ = false;
 };

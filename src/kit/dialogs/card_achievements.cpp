@@ -23,7 +23,8 @@ constexpr Color kRingColors[] = {Color::rgb(0, 158, 255), Color::rgb(255, 60, 32
 }  // namespace
 
 card_achievements::card_achievements(Options options)
-    : Overlay("card_achievements", {.entrance = Entrance::GrowIn, .identity = Identity::Shared}),
+    : Overlay("card_achievements",
+              {.entrance = Entrance::GrowIn, .identity = identityFor(options.unique_object)}),
       options_(std::move(options)) {
     backdrop().onTap([this] { hide(); });
     auto& panel =

@@ -19,6 +19,8 @@ public:
         /// One of the app's pictures, without ".png".
         QString image = "Congratulations_1k_views";
         QString additionalDescription;
+        /// Whether its id is numbered.
+        bool unique_object = false;
     };
 
     explicit card_achievements(Options options);

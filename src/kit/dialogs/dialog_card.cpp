@@ -32,8 +32,8 @@ void AnswerButton::setEnabled(bool enabled) {
         press_ = onPress(*this, action_);
 }
 
-DialogCard::DialogCard(const QString& className, QSizeF size, std::optional<double> top)
-    : Overlay(className, {.entrance = Entrance::CardZoom}) {
+DialogCard::DialogCard(const QString& className, QSizeF size, std::optional<double> top, Identity identity)
+    : Overlay(className, {.entrance = Entrance::CardZoom, .identity = identity}) {
     hideOnBackdropTouch();
     card_ = &add<RoundedRect>(size, kRadius, kWhite).topAt(top.value_or(-size.height() / 2));
     card_->swallowTouches();

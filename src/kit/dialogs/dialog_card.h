@@ -32,7 +32,8 @@ private:
 class DialogCard : public Overlay {
 protected:
     /// The card is centred unless its top edge is given.
-    DialogCard(const QString& className, QSizeF size, std::optional<double> top = std::nullopt);
+    DialogCard(const QString& className, QSizeF size, std::optional<double> top = std::nullopt,
+               Identity identity = Identity::Numbered);
 
     const Node& card() const { return *card_; }
     double textWidth() const;

@@ -24,6 +24,8 @@ public:
         double height = 200;
         Illustration image;
         std::function<void(std::optional<DialogAnswer>)> onClose;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit overlay_image_confirm(Options options);

@@ -13,7 +13,8 @@ constexpr Color kFieldColor = Color::grey(0.94);
 }  // namespace
 
 overlay_input::overlay_input(Options options)
-    : DialogCard("overlay_input", {options.width, options.height}, safeBox().top() + kTopMargin),
+    : DialogCard("overlay_input", {options.width, options.height}, safeBox().top() + kTopMargin,
+                 identityFor(options.unique_object)),
       options_(std::move(options)) {
     addField(addMessage(options_.body, addHeading(options_.title), textWidth()));
     addButtons();

@@ -33,6 +33,8 @@ public:
         bool inputFocus = true;
         /// Called once, however the dialog ends; with nothing when it was dismissed or cleaned.
         std::function<void(std::optional<Answer>)> onClose;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit overlay_input(Options options);

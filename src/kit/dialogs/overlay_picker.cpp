@@ -25,6 +25,10 @@ std::vector<PickerWheel::Column> spanColumns(double width) {
     return columns;
 }
 
+TimeTable spanOf(const QStringList& values) {
+    return TimeTable::of(values.value(0).toInt(), values.value(2).toInt(), values.value(4).toInt());
+}
+
 }  // namespace
 
 TimeTable TimeTable::of(int months, int weeks, int days) {
@@ -33,7 +37,9 @@ TimeTable TimeTable::of(int months, int weeks, int days) {
 }
 
 overlay_picker::overlay_picker(Options options)
-    : Overlay("overlay_picker", {.entrance = Entrance::SheetRise}), options_(std::move(options)) {
+    : Overlay("overlay_picker",
+              {.entrance = Entrance::SheetRise, .identity = identityFor(options.unique_object)}),
+      options_(std::move(options)) {
     auto& sheet = add<Rect>(options_.width, options_.height + metrics().bottomInset, options_.backgroundColor)
                       .inside(screenBox(), anchor::bottom);
     addWheel();
@@ -65,14 +71,15 @@ void overlay_picker::showDate() {
     dateLine_->setText(QLocale::c().toString(localTime(double(getTimeTable().epoch)).date(), "MMM dd, yyyy"));
 }
 
-int overlay_picker::numberIn(int column) const {
-    if (column >= int(options_.data.size()))
-        return 0;
-    return options_.data[column].labels.value(wheel_->selectedIndex(column)).toInt();
+TimeTable overlay_picker::getTimeTable() const {
+    QStringList values;
+    for (int column = 0; column < int(options_.data.size()); ++column)
+        values << options_.data[column].labels.value(wheel_->selectedIndex(column));
+    return spanOf(values);
 }
 
-TimeTable overlay_picker::getTimeTable() const {
-    return TimeTable::of(numberIn(0), numberIn(2), numberIn(4));
+qint64 overlay_picker::getSeconds(const QStringList& values) {
+    return spanOf(values).totalSeconds;
 }
 
 void overlay_picker::hide(std::optional<TimeTable> answer) {

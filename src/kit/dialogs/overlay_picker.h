@@ -37,6 +37,8 @@ public:
         /// In place of the six columns; the first, third and fifth hold the numbers.
         std::vector<PickerWheel::Column> data;
         std::function<void(std::optional<TimeTable>)> onClose;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit overlay_picker(Options options);
@@ -46,11 +48,13 @@ public:
 
     TimeTable getTimeTable() const;
 
+    /// The span that the labels of the six columns stand for.
+    static qint64 getSeconds(const QStringList& values);
+
 private:
     void dismiss() override { hide(getTimeTable()); }
     void addWheel();
     void showDate();
-    int numberIn(int column) const;
 
     Options options_;
     PickerWheel* wheel_ = nullptr;

@@ -28,7 +28,7 @@ void cleanToastsWithId(const QString& id) {
 }  // namespace
 
 QV_Message::QV_Message(Options options)
-    : View("QV_Message", options.unique_object ? Identity::Numbered : Identity::Shared),
+    : View("QV_Message", options.unique_object ? Identity::Numbered : Identity::Uncounted),
       options_(std::move(options)) {
     cleanToastsWithId(id());
     text_ = &addText(options_.text, {options_.font, options_.fontSize, options_.color, options_.align},

@@ -44,7 +44,7 @@ void VideoPopup::follow(VideoEvent event) {
         return moveView(1, metrics().ScreenCenterY);
     }
     if (event == VideoEvent::Error)
-        device().dialogs().showAlert({.title = "Error!", .message = "The video could not be played."});
+        device().dialogs().showAlert({.title = "Error!", .message = view_->errorMessage()});
     close();
 }
 

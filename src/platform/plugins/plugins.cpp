@@ -6,6 +6,7 @@
 #include "platform/plugins/cloud_store.h"
 #include "platform/plugins/consent_service.h"
 #include "platform/plugins/game_service.h"
+#include "platform/plugins/post_composer.h"
 #include "platform/plugins/push_service.h"
 #include "platform/plugins/store_service.h"
 
@@ -19,7 +20,8 @@ Plugins::Plugins()
       store(std::make_unique<LocalStore>()),
       consent(std::make_unique<LocalConsent>()),
       games(std::make_unique<LocalGames>()),
-      cloud(std::make_unique<LocalCloud>()) {}
+      cloud(std::make_unique<LocalCloud>()),
+      composer(std::make_unique<LocalComposer>()) {}
 
 Plugins::~Plugins() = default;
 
@@ -53,6 +55,10 @@ LocalConsent& localConsent() {
 
 LocalGames& localGames() {
     return dynamic_cast<LocalGames&>(*plugins().games);
+}
+
+LocalComposer& localComposer() {
+    return dynamic_cast<LocalComposer&>(*plugins().composer);
 }
 
 }  // namespace vl

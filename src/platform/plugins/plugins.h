@@ -9,6 +9,7 @@ class AnalyticsService;
 class CloudStore;
 class ConsentService;
 class GameService;
+class PostComposer;
 class PushService;
 class StoreService;
 
@@ -26,6 +27,7 @@ struct Plugins {
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<GameService> games;
     std::unique_ptr<CloudStore> cloud;
+    std::unique_ptr<PostComposer> composer;
 };
 
 /// Those of the current device.
