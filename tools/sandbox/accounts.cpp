@@ -159,6 +159,7 @@ Json Accounts::post(const Video& video) const {
          {"timestamp", video.published},
          {"image_url", world_.thumbnailAddress(video)},
          {"is_video", true},
+         {"genre", is(Network::Soundcloud) ? Json(video.subject) : Json()},
          {"metrics", postMetrics(video)}});
 }
 
