@@ -98,24 +98,12 @@ void card_profile::createContent() {
     for (const char* key : {metric::kPosts, metric::kFollowers, metric::kFollowing})
         account().metrics().set(key, account().metrics().count(key));
 
-    const bool isWhole = !options_.shareUI;
-    const auto famous = isWhole ? account().famous() : std::nullopt;
-    const auto bio = isWhole ? account().bio() : std::nullopt;
-    const QString bioText = ellipsized(bio.value_or(QString()), kLongestBio);
-    const double bioWidth = options_.width - 2 * kBioInset;
-    double bioHeight = !isWhole ? 0 : famous ? kFamousBioHeight : kBioHeight;
-    if (bio)
-        bioHeight = std::min(bioHeight, get_text_height(bioText, bioStyle(), bioWidth));
-    const double stampRoom = bio && account().is_private() ? kStampRoom : 0;
-    const double factsTop = options_.height + bioHeight + stampRoom;
-    const double factsBottom = factsTop + (famous ? kFactsHeight : 0);
-    const auto collections = collectionsOf(storedCollections(), account().username());
-    const double badgesHeight = isWhole && !collections.empty() ? kBadgesHeight : 0;
-    panel_ =
-        addBackground({options_.width, factsBottom + badgesHeight + (isWhole ? FameSuggestion::kHeight : 0)})
-            .bounds();
-
+    auto& background = addBackground({options_.width, options_.height});
+    panel_ = background.bounds();
     const QRectF picture = addPicture();
+    if (!options_.fromLocal && account().insight().dead_lvl() > 0)
+        add<Image>(appImage("inactive_icon.png"), kInactiveSize).inside(picture, anchor::bottomRight);
+
     const double textLeft = picture.right() + kCardPadding;
     const double textWidth = panel_.right() - kCardPadding - textLeft;
     const DayChanges changes(account());
@@ -123,23 +111,40 @@ void card_profile::createContent() {
     addName({textLeft, kNameTop, textWidth, kNameHeight});
     addCounts({textLeft, picture.bottom() - kCountHeight, textWidth, kCountHeight}, changes);
 
-    if (bio)
-        addText(bioText, bioStyle(), fitted(bioWidth, bioHeight))
-            .topAt(picture.bottom() + kBioGap)
-            .leftAt(picture.left());
-    if (account().is_private() && isWhole)
-        addPrivateStamp().atY(factsTop - kStampRoom / 2);
+    if (!options_.shareUI)
+        addSections(picture.bottomLeft() + QPointF(0, kBioGap));
     else if (account().is_private())
         addPrivateStamp().scaled(kSharedStampScale).topAt(0).leftAt(textLeft);
-    if (!options_.fromLocal && account().insight().dead_lvl() > 0)
-        add<Image>(appImage("inactive_icon.png"), kInactiveSize).inside(picture, anchor::bottomRight);
+    background.setHeight(panel_.height());
+}
+
+void card_profile::addSections(QPointF bioCorner) {
+    const auto famous = account().famous();
+    double bioHeight = famous ? kFamousBioHeight : kBioHeight;
+    const auto bio = account().bio();
+    if (bio) {
+        const QString text = ellipsized(*bio, kLongestBio);
+        const double width = options_.width - 2 * kBioInset;
+        bioHeight = std::min(bioHeight, get_text_height(text, bioStyle(), width));
+        addText(text, bioStyle(), fitted(width, bioHeight)).anchored(anchor::topLeft).at(bioCorner);
+    }
+    extendBy(bioHeight);
+
+    if (account().is_private())
+        addPrivateStamp().atY(extendBy(bio ? kStampRoom : 0).bottom() - kStampRoom / 2);
     if (famous)
-        addFamousFacts(*famous, factsBottom);
-    if (badgesHeight > 0)
-        add<card_badges>({.collections = collections, .width = options_.width, .height = badgesHeight})
-            .topAt(factsBottom);
-    if (isWhole)
-        add<FameSuggestion>(account()).inside(panel_, anchor::bottomLeft, kCardPadding);
+        addFamousFacts(*famous, extendBy(kFactsHeight).bottom());
+    if (const auto lists = collectionsOf(storedCollections(), account().username()); !lists.empty()) {
+        add<card_badges>({.collections = lists, .width = options_.width, .height = kBadgesHeight})
+            .topAt(extendBy(kBadgesHeight).top());
+    }
+    add<FameSuggestion>(account()).inside(extendBy(FameSuggestion::kHeight), anchor::bottomLeft, kCardPadding);
+}
+
+QRectF card_profile::extendBy(double height) {
+    const QRectF room(panel_.left(), panel_.bottom(), panel_.width(), height);
+    panel_.setBottom(room.bottom());
+    return room;
 }
 
 QRectF card_profile::addPicture() {

@@ -32,6 +32,11 @@ private:
     struct Count;
 
     void createContent() override;
+    void addSections(QPointF bioCorner);
+
+    /// Makes the panel higher, and gives the room that it has gained.
+    QRectF extendBy(double height);
+
     QRectF addPicture();
     void addFighterHead(Node& picture);
     void addName(const QRectF& box);

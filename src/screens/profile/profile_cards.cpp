@@ -15,6 +15,7 @@
 #include "screens/profile/card_prediction.h"
 #include "screens/profile/card_profile.h"
 #include "screens/profile/card_social_strength.h"
+#include "screens/profile/edition_wording.h"
 #include "screens/profile/profile.h"
 #include "screens/tracking/card_deleted_posts.h"
 #include "screens/tracking/event_cards.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr double kStrengthHeight = 210;
 constexpr size_t kChartedPosts = 20;
 
-bool offersLiveCount() {
-    return !setup().isYoutube() && !setup().is(Network::Twitter) && !setup().is(Network::TikTok);
-}
-
 }  // namespace
 
 void profile::stackCards() {
@@ -37,7 +34,7 @@ void profile::stackCards() {
     stackHeader();
     if (!options_.isTab)
         stackTrackingRow();
-    if (offersLiveCount())
+    if (wording().hasLiveCount)
         stack_->push<card_view_live>({.width = stackedWidth(), .callBack = [this] { openLiveGraph(); }});
     if (setup().isYoutube())
         stackCampaigns();

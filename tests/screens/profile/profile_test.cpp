@@ -9,6 +9,7 @@
 #include "drive/sample_accounts.h"
 #include "engine/widgets/indicators.h"
 #include "kit/base/card_stack.h"
+#include "kit/dialogs/card_achievements.h"
 #include "platform/device.h"
 #include "screens/profile/overlay_share.h"
 #include "support/printers.h"
@@ -71,19 +72,26 @@ protected:
 
 TEST_F(AccountScreen, StacksTheCardsThatSuitTheAccountAndScrollsToTheLast) {
     profile& screen = open();
-    EXPECT_EQ(cards().join(' '), "topButtons profile track prediction monetization social_strength");
+    EXPECT_EQ(cards().join(' '), "topButtons profile track adCampaign calender_view deleted_posts prediction "
+                                 "monetization social_strength hashtags post_schedule recent_top_posts");
     screen.clean();
 
     trackSample(driver, "retrorook", 20);
     open({.isTab = true});
     EXPECT_EQ(cards().join(' '),
-              "topButtons profile dashboard analysis prediction monetization social_strength");
+              "topButtons profile adCampaign goal custom_alert dashboard analysis calender_view "
+              "deleted_posts prediction monetization social_strength hashtags post_schedule recent_top_posts");
     EXPECT_TRUE(driver.sees("Tracking"));
     EXPECT_FALSE(driver.sees("Back"));
 
     CardStack& stack = driver.find<CardStack>();
     stack.scrollTo({0, qInf()});
     EXPECT_LE(stack.content().children().back()->contentBounds().bottom(), stack.contentBounds().bottom());
+}
+
+TEST_F(InstagramAccountScreen, HasALiveRowInPlaceOfCampaigns) {
+    open();
+    EXPECT_THAT(cards().mid(2, 3), ElementsAre("track", "view_live", "calender_view"));
 }
 
 TEST_F(AccountScreen, MergesOnlyItsOwnAccountsAnswersIntoTheSharedRecord) {
@@ -133,6 +141,19 @@ TEST_F(AccountScreen, ANewTrackedListReloadsAShownScreenOrATabButNotAClosedScree
     open({.isTab = true}).hide();
     fetchTrackedList();
     EXPECT_THAT(calls, ElementsAre("hidden", "reload"));
+}
+
+TEST_F(AccountScreen, AMilestoneIsNotSpentOnAScreenThatWasClosedInTime) {
+    trackSample(driver, "retrorook", 1);
+    profile& screen = open();
+    screen.hide();
+    driver.wait(2500);
+    EXPECT_EQ(saveFile().achievements().size(), 0u);
+
+    screen.show();
+    driver.wait(2500);
+    EXPECT_EQ(driver.all<card_achievements>().size(), 1u);
+    EXPECT_EQ(saveFile().achievements().size(), 1u);
 }
 
 TEST_F(InstagramAccountScreen, TrackingStoresTheAlertsEvenWhenTheScreenIsGone) {
