@@ -1,4 +1,6 @@
 #include "core/globals.h"
+#include "data/backend/api_connection.h"
+#include "data/records/collections_record.h"
 #include "drive/sample_accounts.h"
 #include "gallery/gallery.h"
 #include "kit/buttons/QV_BackButton.h"
@@ -23,6 +25,7 @@ profile& showAccount(Gallery& gallery, const AccountRecord& account, bool fromLo
 
 Exhibit::Show untracked(const QString& handle) {
     return [handle](Gallery& gallery) {
+        QVG().API->get_collections(QVG().app, {.activity_indicator = false, .onFinish = storeCollections});
         showAccount(gallery, sampleAccount(gallery, handle));
         gallery.snap();
         gallery.snapScrolled("whole");

@@ -9,7 +9,7 @@ namespace {
 
 constexpr QSizeF kTileSize{120, 105};
 constexpr double kIconSide = 71;
-constexpr double kStripGap = 30;
+constexpr double kStripGap = 22;
 constexpr double kSpareScroll = 60;
 
 struct Line {

@@ -73,14 +73,14 @@ protected:
 TEST_F(AccountScreen, StacksTheCardsThatSuitTheAccountAndScrollsToTheLast) {
     profile& screen = open();
     EXPECT_EQ(cards().join(' '), "topButtons profile track adCampaign calender_view deleted_posts prediction "
-                                 "monetization social_strength hashtags post_schedule recent_top_posts");
+                                 "monetization social_strength hashtags post_schedule recent_posts");
     screen.clean();
 
     trackSample(driver, "retrorook", 20);
     open({.isTab = true});
     EXPECT_EQ(cards().join(' '),
               "topButtons profile adCampaign goal custom_alert dashboard analysis calender_view "
-              "deleted_posts prediction monetization social_strength hashtags post_schedule recent_top_posts");
+              "deleted_posts prediction monetization social_strength hashtags post_schedule recent_posts");
     EXPECT_TRUE(driver.sees("Tracking"));
     EXPECT_FALSE(driver.sees("Back"));
 
