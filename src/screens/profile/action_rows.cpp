@@ -24,21 +24,17 @@ void ActionBar::update(AccountRecord profile) {
 }
 
 void ActionBar::createContent() {
-    double right = options_.width / 2 - kCardMargin;
-    if (options_.compare) {
-        right = add<BarButton>({.icon = "app_source_folder/ZIV/Images/Game/VS_icon.png",
-                                .iconColor = kWhite,
-                                .text = "Compare",
-                                .onPress = options_.compare})
-                    .rightAt(right)
-                    .left();
-    }
+    const auto& compare = add<BarButton>({.icon = "app_source_folder/ZIV/Images/Game/VS_icon.png",
+                                          .iconColor = setup().COLOR_TEXT,
+                                          .text = "Compare",
+                                          .onPress = options_.compare})
+                              .rightAt(options_.width / 2 - kCardMargin);
     const bool isTracked = options_.profile.tracking();
     add<BarButton>({.icon = iconImage("Track.png"),
                     .text = isTracked ? "Tracking" : "Track",
                     .textColor = isTracked ? setup().COLOR_ACCENT : setup().COLOR_TEXT,
                     .onPress = options_.trackAccount})
-        .rightAt(right);
+        .leftOf(compare);
 }
 
 void ActionRow::addRow(const Face& face, Callback action) {

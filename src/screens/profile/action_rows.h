@@ -13,7 +13,6 @@ public:
         double width = cardWidth();
         AccountRecord profile;
         Callback trackAccount;
-        /// Without it there is no Compare button.
         Callback compare;
     };
 

@@ -25,8 +25,8 @@ constexpr QSizeF kAuraSize{129.5, 23};
 constexpr QSizeF kVerifiedSize{34, 41};
 constexpr QSizeF kInactiveSize{98, 84};
 
-constexpr double kNameTop = 40;
-constexpr double kNameHeight = 80;
+constexpr double kNameTop = 47;
+constexpr double kNameHeight = 70;
 constexpr double kNameSize = 34;
 constexpr double kCountHeight = 30;
 constexpr double kCountSize = 18;
@@ -138,7 +138,8 @@ void card_profile::addSections(QPointF bioCorner) {
         add<card_badges>({.collections = lists, .width = options_.width, .height = kBadgesHeight})
             .topAt(extendBy(kBadgesHeight).top());
     }
-    add<FameSuggestion>(account()).inside(extendBy(FameSuggestion::kHeight), anchor::bottomLeft, kCardPadding);
+    add<FameSuggestion>(account()).inside(extendBy(FameSuggestion::kHeight), anchor::bottomLeft,
+                                          kCardPadding);
 }
 
 QRectF card_profile::extendBy(double height) {

@@ -72,8 +72,9 @@ protected:
 
 TEST_F(AccountScreen, StacksTheCardsThatSuitTheAccountAndScrollsToTheLast) {
     profile& screen = open();
-    EXPECT_EQ(cards().join(' '), "topButtons profile track adCampaign calender_view deleted_posts prediction "
-                                 "monetization social_strength hashtags post_schedule recent_posts");
+    EXPECT_EQ(cards().join(' '),
+              "topButtons profile track adCampaign calender_view deleted_posts prediction "
+              "monetization social_strength hashtags post_schedule recent_posts");
     screen.clean();
 
     trackSample(driver, "retrorook", 20);
