@@ -10,8 +10,11 @@ namespace vl {
 
 /// Takes the fields of an `EventDraft`.
 void saveEvent(const AccountRecord& account, const Json& fields, ReplyCallback onFinish);
-void switchEvent(const AccountRecord& account, const EventRecord& event, bool enabled,
+
+/// `caller` names the view in the log line of a failure.
+void switchEvent(const AccountRecord& account, const EventRecord& event, bool enabled, const QString& caller,
                  ReplyCallback onFinish);
+
 void deleteEvent(const AccountRecord& account, const EventRecord& event, ReplyCallback onFinish);
 
 }  // namespace vl

@@ -5,6 +5,7 @@
 #include "core/setup.h"
 #include "data/posts/post_facts.h"
 #include "engine/widgets/table_view.h"
+#include "screens/common/bar_button.h"
 #include "screens/posts/post_pieces.h"
 
 namespace vl {
@@ -56,14 +57,9 @@ overlay_deletedPosts::overlay_deletedPosts(Options options)
 
 double overlay_deletedPosts::addHeader() {
     const QRectF safe = safeBox();
-    auto& back = add<Group>();
-    auto& area = back.add<Rect>(0.3 * safe.width(), 50, kClear);
-    auto& chevron = back.add<Image>(iconImage("Chevron.png"), 40)
-                        .tinted(setup().COLOR_SUBTEXT)
-                        .inside(area, anchor::left);
-    back.add<Text>("Back", regular(26).in(setup().COLOR_SUBTEXT)).rightOf(chevron, 5);
-    back.leftAt(safe.left() + kCardMargin / 2).atY(safe.top() + kHeaderHeight / 2);
-    back.onTap([this] { hide(); });
+    add<BarButton>(BarButton::back([this] { hide(); }))
+        .leftAt(safe.left())
+        .atY(safe.top() + kHeaderHeight / 2);
 
     auto& subtitle = addText("Removed/Unavailable videos", titleFont(32).aligned(leading()),
                              wrapped(safe.width() - 2 * kCardMargin))

@@ -2,7 +2,7 @@
 
 #include "core/translator.h"
 #include "kit/buttons/QV_BackButton.h"
-#include "screens/profile/bar_button.h"
+#include "screens/common/bar_button.h"
 
 namespace vl {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/events/milestones.h"
 #include "data/records/tracked_list.h"
 #include "kit/base/card_stack.h"
-#include "screens/profile/bar_button.h"
+#include "screens/common/bar_button.h"
 #include "screens/profile/track_prompt.h"
 #include "screens/tracking/achievements.h"
 #include "services/review.h"
@@ -17,7 +17,6 @@ constexpr double kTopBarGap = 10;
 constexpr double kTopBarRoom = 70;
 constexpr QSizeF kShareArea{200, 60};
 constexpr double kShareIconSide = 40;
-constexpr double kBackIconSide = 30;
 /// How long the user is left alone with a screen that has just been shown.
 constexpr double kUndisturbedMs = 2000;
 
@@ -44,12 +43,7 @@ profile::profile(Options options) : View("profile"), options_(std::move(options)
 void profile::addTopBar(const Node& background) {
     const QRectF bar = background.bounds().adjusted(metrics().leftInset, metrics().topInset + kTopBarGap,
                                                     -metrics().rightInset, 0);
-    auto& back = add<BarButton>({.icon = iconImage("Chevron.png"),
-                                 .iconSide = kBackIconSide,
-                                 .text = "Back",
-                                 .textColor = setup().COLOR_SUBTEXT,
-                                 .onPress = [this] { hide(); }})
-                     .inside(bar, anchor::topLeft);
+    auto& back = add<BarButton>(BarButton::back([this] { hide(); })).inside(bar, anchor::topLeft);
 
     auto& button = add<Group>();
     const auto& area = button.add<Rect>(kShareArea, setup().COLOR_PRIMARY);

@@ -30,7 +30,8 @@ AlertSwitchRow::AlertSwitchRow(Options options)
 
 void AlertSwitchRow::flip() {
     setOn(!isOn_);
-    switchEvent(options_.profile, options_.event, isOn_, guarded([this, sent = isOn_](const ApiReply& reply) {
+    switchEvent(options_.profile, options_.event, isOn_, options_.listName,
+                guarded([this, sent = isOn_](const ApiReply& reply) {
                     if (reply.error())
                         setOn(isConfirmedOn_);
                     else

@@ -11,6 +11,8 @@ public:
     static constexpr double kHeight = 60;
 
     struct Options {
+        /// The class of the view that lists the row, for the log.
+        QString listName;
         double width = 0;
         /// Gets the lists of each answer.
         AccountRecord profile;

@@ -65,7 +65,8 @@ void card_custom_alert::createContent() {
     double top =
         addFrame(height, {appImage("alert_icon.png"), setup().COLOR_RED, translate("add_custom_alert")});
     for (const EventRecord& alert : alerts) {
-        top = add<AlertSwitchRow>({.width = options().width - 2 * kCardPadding,
+        top = add<AlertSwitchRow>({.listName = "card_custom_alert",
+                                   .width = options().width - 2 * kCardPadding,
                                    .profile = options().profile,
                                    .event = alert,
                                    .callBack = opener(alert)})

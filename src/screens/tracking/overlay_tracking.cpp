@@ -5,6 +5,7 @@
 #include "core/setup.h"
 #include "data/records/tracked_list.h"
 #include "engine/widgets/table_view.h"
+#include "screens/common/bar_button.h"
 #include "screens/tracking/overlay_tracked_profile.h"
 #include "screens/tracking/refreshing_title.h"
 
@@ -14,9 +15,6 @@ namespace {
 constexpr double kOpenMs = 500;
 constexpr double kRowHeight = 250;
 constexpr double kBarHeight = 80;
-constexpr double kBackShare = 0.3;
-constexpr double kBackHeight = 50;
-constexpr double kBackIconSide = 36;
 constexpr double kMargin = 20;
 
 }  // namespace
@@ -35,19 +33,13 @@ overlay_tracking::overlay_tracking(Options options)
 void overlay_tracking::addHeader() {
     const QRectF page = centred({options_.width, options_.height});
     const double barLine = page.top() + metrics().topInset + kBarHeight / 2;
-    const Color color = setup().COLOR_SUBTEXT;
-
-    auto& back = add<Group>();
-    const auto& area = back.add<Rect>(kBackShare * page.width(), kBackHeight, kClear);
-    const auto& icon = back.add<Image>(iconImage("Chevron.png"), kBackIconSide)
-                           .tinted(color)
-                           .leftAt(area.left() + kMargin / 2);
-    back.add<Text>("Back", subtitleFont(26).in(color)).rightOf(icon, 5);
-    onPress(back.leftAt(page.left() + metrics().leftInset).atY(barLine), [this] { hide(); });
-
-    title_ = &add<RefreshingTitle>(QString(), titleFont(32).in(color),
-                                   QSizeF((1 - kBackShare) * page.width(), kBarHeight))
+    auto& back = add<BarButton>(BarButton::back([this] { hide(); }))
+                     .leftAt(page.left() + metrics().leftInset)
+                     .atY(barLine);
+    title_ = &add<RefreshingTitle>(QString(), titleFont(32).in(setup().COLOR_SUBTEXT),
+                                   QSizeF(page.width() - back.width(), kBarHeight))
                   .atY(barLine);
+    back.toFront();
     const auto& subtitle = addText("Accounts that are you are tracking", light(22).aligned(leading()),
                                    wrapped(page.width() - 2 * kMargin))
                                .below(*title_);

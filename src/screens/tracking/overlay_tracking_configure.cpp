@@ -81,11 +81,14 @@ void overlay_tracking_configure::update_content() {
     list_->content().clear();
     double top = 0;
     for (const EventRecord& alert : EventLists(options_.profile.events()).alerts()) {
-        top =
-            list_->add<AlertSwitchRow>({.width = list_->width(), .profile = options_.profile, .event = alert})
-                .leftAt(0)
-                .topAt(top)
-                .bottom();
+        top = list_
+                  ->add<AlertSwitchRow>({.listName = "overlay_tracking_configure",
+                                         .width = list_->width(),
+                                         .profile = options_.profile,
+                                         .event = alert})
+                  .leftAt(0)
+                  .topAt(top)
+                  .bottom();
     }
 }
 

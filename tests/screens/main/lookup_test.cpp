@@ -182,6 +182,7 @@ TEST(ProfileTab, FollowsTrackingAlsoBeforeHomeWasRebuiltInANewScheme) {
     app.press("Light mode");
     app.open({.username = "@retrorook"});
     app.press("START TRACKING");
+    app.press("CLOSE");
     EXPECT_TRUE(trackedList().contains(app.idOf("retrorook")));
 
     requestPage(page::kProfile);

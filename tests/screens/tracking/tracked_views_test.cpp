@@ -6,6 +6,7 @@
 #include "data/records/tracked_list.h"
 #include "drive/driver.h"
 #include "engine/base/loop.h"
+#include "screens/main/scene_main.h"
 #include "screens/tracking/card_customalert_popup.h"
 #include "screens/tracking/card_deleted_posts.h"
 #include "screens/tracking/card_mychannels.h"
@@ -203,6 +204,23 @@ TEST_F(TrackedViews, TheHelpDeckFlipsOnInBothDirectionsAndWraps) {
     driver.see("5");
     tap("What are goals?");
     EXPECT_EQ(calls, QStringList({"1 1 What are goals?", "4 2 No", "1 1 What are goals?"}));
+}
+
+TEST(GoalsWalkthrough, LeadsThroughItsPagesByTheirButtonsAlone) {
+    Driver driver;
+    driver.wait(500);
+    driver.find<scene_main>().showSetGoalsConfig();
+    driver.drag({600, 480}, {20, 480});
+    for (const char* button : {"What are goals?", "OK", "Next", "Make my plan"}) {
+        driver.wait(500);
+        driver.tap(button);
+    }
+    driver.wait(1300);
+    EXPECT_FALSE(driver.sees("Let's go!"));
+    driver.wait(700);
+    driver.tap("Let's go!");
+    driver.wait(600);
+    EXPECT_TRUE(driver.all<overlay_help_cards>().empty());
 }
 
 }  // namespace

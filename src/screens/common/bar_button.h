@@ -5,7 +5,7 @@
 
 namespace vl {
 
-/// An icon and a word on the page's own colour, as the account screen's bars hold them.
+/// An icon and a word on the page's own colour, for the bar at a page's top.
 class BarButton : public Group {
 public:
     static constexpr double kHeight = 50;
@@ -20,6 +20,9 @@ public:
     };
 
     explicit BarButton(Options options);
+
+    /// The options of the button that leaves a page.
+    static Options back(Callback onPress);
 };
 
 }  // namespace vl

@@ -1,4 +1,4 @@
-#include "screens/profile/bar_button.h"
+#include "screens/common/bar_button.h"
 
 #include "core/metrics.h"
 
@@ -8,6 +8,7 @@ namespace {
 constexpr double kScreenShare = 0.3;
 constexpr double kTextSize = 26;
 constexpr double kGap = 10;
+constexpr double kBackIconSide = 30;
 
 }  // namespace
 
@@ -21,6 +22,14 @@ BarButton::BarButton(Options options) {
                  oneLine(face.right() - icon.right() - kGap))
         .rightOf(icon, kGap);
     onPress(*this, std::move(options.onPress));
+}
+
+BarButton::Options BarButton::back(Callback onPress) {
+    return {.icon = iconImage("Chevron.png"),
+            .iconSide = kBackIconSide,
+            .text = "Back",
+            .textColor = setup().COLOR_SUBTEXT,
+            .onPress = std::move(onPress)};
 }
 
 }  // namespace vl
