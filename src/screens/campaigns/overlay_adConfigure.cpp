@@ -22,7 +22,7 @@ constexpr double kBackRoom = 80;
 constexpr double kHeadingHeight = 40;
 constexpr double kVideoHeight = 90;
 constexpr double kTabsHeight = 70;
-constexpr double kCaptionsHeight = 58;
+constexpr double kCaptionsHeight = 54;
 constexpr double kLowestEstimates = 170, kHighestEstimates = 380;
 constexpr double kWidestGap = 56;
 constexpr double kOrderButtonHeight = 70;
@@ -106,7 +106,7 @@ overlay_adConfigure::overlay_adConfigure(Options options)
     const QRectF offerBand = bands.take(kTabsHeight);
     addRegionButton(offerBand);
     addTabs(offerBand.adjusted(kRegionButtonSize.width() + kChipGap, 0, kCardMargin, 0));
-    addCaptions(bands.take(kCaptionsHeight).translated(0, gap / 2));
+    addCaptions(bands.take(kCaptionsHeight).translated(0, (gap - kTileGap) / 2));
     addEstimates(bands.take(estimatesHeight));
     slider_ = &add<TierSlider>({.width = pageWidth - 80, .onChange = [this] { update(); }})
                    .atY(bands.take(TierSlider::kHeight).center().y());

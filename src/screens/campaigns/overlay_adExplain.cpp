@@ -47,7 +47,7 @@ constexpr double kPanelPadding = 12;
 void addSolution(Group& row, const Solution& solution, QPointF foot, double width) {
     const double room = width - 2 * kPanelPadding;
     auto& text =
-        row.add<QV_Text>(solution.text, regular(17).in(setup().Opposite_COLOR_SUBTEXT), wrapped(room))
+        row.add<QV_Text>(solution.text, bold(17).in(setup().Opposite_COLOR_SUBTEXT), wrapped(room))
             .atX(foot.x())
             .bottomAt(foot.y() - kCardMargin);
     auto& title =

@@ -110,6 +110,12 @@ void overlay_adResults::addTiles(CardStack& list, bool popIn) {
 }
 
 void overlay_adResults::addRepeatButton() {
+    // What scrolls beneath the button fades into the page.
+    const Color page = setup().COLOR_PRIMARY;
+    auto& fade = add<Rect>(screenBox().width(), kButtonHeight, Gradient{page.withAlpha(0), page})
+                     .bottomAt(bodyBox().bottom() - kButtonHeight / 2);
+    add<Rect>(fade.width(), screenBox().bottom() - fade.bottom() + 1, page).below(fade, -1);
+
     auto& button = add<ActionButton>({.text = translate("place_another_order"),
                                       .size = {0.7 * screenBox().width(), kButtonHeight},
                                       .callBack = [this] { repeatOrder(); }})
@@ -130,7 +136,7 @@ void overlay_adResults::repeatOrder() {
     const QRectF screen = screenBox();
     const double pageHeight = kRepeatPageShare * screen.height();
     auto& window = add<Group>();
-    window.add<Rect>(screen.size(), kBlack.withAlpha(0.92)).swallowTouches();
+    window.add<Rect>(screen.size(), kBlack.withAlpha(0.96)).swallowTouches();
     window.add<QV_Text>("ADD ANOTHER CAMPAIGN", titleFont(36).in(kWhite), oneLine(bodyBox().width()))
         .atY((safeBox().top() + screen.bottom() - pageHeight) / 2);
     present<overlay_adConfigure>(window, {.thispost = options_.post.video(),

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/native_ui.h"
+#include "drive/sample_accounts.h"
+#include "screens/campaigns/card_adCampaign.h"
+#include "screens/campaigns/card_geochooser.h"
+#include "screens/campaigns/overlay_adConfigure.h"
+#include "screens/campaigns/overlay_adInfo.h"
+#include "screens/campaigns/tier_slider.h"
+#include "support/printers.h"
+
+namespace vl {
+namespace {
+
+constexpr char kOrder[] = "BEGIN CAMPAIGN";
+
+class CampaignOrdering : public testing::Test, public Driver {
+protected:
+    CampaignOrdering() : Driver({.start = Start::EmptyStage}) {}
+
+    /// The channel's videos are an ordinary one, one of ten seconds and an age-restricted one.
+    void configure(size_t video = 0) {
+        present<overlay_adConfigure>(stage().top(), {.thispost = promotableVideos(account).at(video),
+                                                     .profile = account,
+                                                     .onClose = [this](bool added) { closes.push_back(added); }});
+        wait(500);
+    }
+
+    void tapAndWait(const QString& name) {
+        tap(name);
+        wait(500);
+    }
+
+    size_t ordersSent() const { return sandbox().requests("edit_campaign").size(); }
+
+    AccountRecord account = sampleAccount(*this, "blinkclips");
+    std::vector<bool> closes;
+};
+
+TEST_F(CampaignOrdering, AnOrderClosesAllThreePagesAndReachesTheCard) {
+    sandbox().setCoins(9000);
+    saveFile().setCoins(9000);
+    saveFile().setSettings(Json::parse(R"({"viewsApproximation": 20, "price_list": [{"mode": "views", "name": "views",
+        "used": true, "priority": true, "items": [{"amount": 1, "coins": 1}, {"amount": 2, "coins": 2},
+        {"amount": 10000, "coins": 8000}, {"amount": 4, "coins": 4}, {"amount": 5, "coins": 5}]}]})"));
+    present<overlay_adInfo>(stage().top(), {.profile = account, .onClose = [this](bool added) { closes.push_back(added); }});
+    wait(500);
+    tapAndWait("I AGREE WITH THESE TERMS");
+    tap(QPointF(500, see("The Lighthouse Keeper").contentBounds().center().y()));
+    wait(500);
+    for (const char* text : {"8,000 - 12,000", "13,000 - 18,000", "9 - 13", "8,000 Coins"})
+        see(text);
+
+    tapAndWait(kOrder);
+    see("Campaign Submitted!");
+    EXPECT_EQ(closes, std::vector{true});
+    EXPECT_TRUE(all<OrderStep>().empty());
+    EXPECT_EQ(saveFile().coins(), 1000);
+    EXPECT_EQ(saveFile().campaigns().size(), 2u) << "only the two lists are stored";
+
+    tapAndWait("Ok");
+    auto& card = stage().add<card_adCampaign>({.campaigns = CampaignLists(account.campaigns())}).at(320, 400);
+    EXPECT_EQ(card.height(), 180);
+    see("10000 VIEWS PENDING");
+    see("10.0K");
+}
+
+TEST_F(CampaignOrdering, TheOrderCarriesTheChosenTabRegionAndTier) {
+    configure();
+    tapAndWait("Express");
+    see("The same audience, in a fraction of the time");
+    see("375 Coins");
+    tapAndWait("flag_world.png");
+    tapAndWait("flag_round_gb.png");
+    EXPECT_TRUE(all<card_geochooser>().empty());
+    see("1,890 Coins");
+    wait(2000);
+    see("The campaign ends when the view count is achieved");
+
+    const QRectF track = find<TierSlider>().track().contentBounds();
+    drag(track.center(), {track.left() - 30, track.top() - 200});
+    tapAndWait(kOrder);
+    const auto request = sandbox().requests("edit_campaign").at(0);
+    EXPECT_EQ(request.text("mode"), "express:gb");
+    EXPECT_EQ(request.fields["amount"], Json(100));
+    EXPECT_EQ(request.text("username"), account.username());
+    EXPECT_EQ(sandbox().coins(), 500 - 210);
+}
+
+TEST_F(CampaignOrdering, ARegionAtTheFarEndOfALongListCanBePicked) {
+    configure();
+    tapAndWait("flag_world.png");
+    tapAndWait("Choose a geography for your ads");
+    tapAndWait("flag_round_arabic.png");
+    see("flag_arabic.png");
+    tapAndWait("flag_arabic.png");
+    tapAndWait(kOrder);
+    EXPECT_TRUE(all<card_geochooser>().empty()) << "a tap beside the card only closes it";
+    see("flag_arabic.png");
+}
+
+TEST_F(CampaignOrdering, TooFewCoinsOrNoOfferSendNothing) {
+    saveFile().setCoins(899);
+    configure();
+    const double restingX = see(kOrder).contentBounds().x();
+    tap(kOrder);
+    waitUntil([&] { return see(kOrder).contentBounds().x() != restingX; }, 500);
+    back();
+    wait(500);
+
+    saveFile().setSettings(Json::parse(R"({"price_list": [{"mode": "views", "used": true, "priority": true}]})"));
+    configure();
+    tapAndWait("flag_world.png");
+    tapAndWait(kOrder);
+    EXPECT_EQ(ordersSent(), 0u);
+    EXPECT_EQ(closes, std::vector{false});
+}
+
+TEST_F(CampaignOrdering, TwoTapsPayOnceAndALateAnswerClosesNothing) {
+    sandbox().setCoins(1800);
+    saveFile().setCoins(900);
+    sandbox().inject("edit_campaign", Fault::hold());
+    configure();
+    tap(kOrder);
+    killActivityIndicator();
+    tapAndWait(kOrder);
+    EXPECT_EQ(ordersSent(), 1u);
+
+    back();
+    wait(500);
+    sandbox().release();
+    waitFor("Campaign Submitted!");
+    EXPECT_EQ(closes, std::vector{false});
+    EXPECT_EQ(saveFile().coins(), 900);
+    EXPECT_EQ(storedCampaigns()->current().size(), 1u);
+    EXPECT_EQ(CampaignLists(account.campaigns()).current().size(), 1u);
+}
+
+TEST_F(CampaignOrdering, ARefusedOrderCanBeTriedAgainAfterThePolicyQuestion) {
+    sandbox().setCoins(900);
+    saveFile().setCoins(900);
+    saveFile().setCampaigns(Json::parse(R"({"history": [{"good_order": false, "order_status": "ANIMAL"}]})"));
+    configure();
+    tapAndWait(kOrder);
+    see("Your last video was rejected due to Animal Cruelty, please");
+    tapAndWait("Cancel");
+    EXPECT_EQ(ordersSent(), 0u);
+
+    sandbox().inject("edit_campaign", Fault::error(500).once());
+    for (const bool isPlaced : {false, true}) {
+        tapAndWait(kOrder);
+        tapAndWait("Confirm");
+        EXPECT_EQ(sees("Campaign Submitted!"), isPlaced);
+        EXPECT_EQ(closes.size(), size_t(isPlaced));
+    }
+}
+
+TEST_F(CampaignOrdering, AShortVideoWarnsAndARestrictedOneCloses) {
+    configure(1);
+    see("This video is less than 10 seconds");
+    tapAndWait("OK");
+    EXPECT_TRUE(closes.empty());
+    back();
+    wait(500);
+
+    configure(2);
+    see("This video is age restricted");
+    tapAndWait("OK");
+    EXPECT_EQ(closes, (std::vector{false, false}));
+
+    sandbox().inject("watch_page", Fault::hold());
+    configure(2);
+    back();
+    wait(500);
+    sandbox().release();
+    wait(500);
+    EXPECT_FALSE(sees("Attention"));
+}
+
+}  // namespace
+}  // namespace vl

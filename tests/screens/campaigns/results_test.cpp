@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "drive/driver.h"
+#include "engine/base/loop.h"
+#include "platform/shell.h"
+#include "screens/campaigns/card_adCampaign.h"
+#include "screens/campaigns/card_animateAdStats.h"
+#include "screens/campaigns/glitter.h"
+#include "screens/campaigns/overlay_adCampaigns.h"
+#include "screens/campaigns/overlay_adResults.h"
+#include "support/printers.h"
+
+namespace vl {
+namespace {
+
+constexpr char kFinished[] = R"({"id": 7, "title": "My video", "mode": "views:de", "amount": 1500, "coins": 1350,
+    "completed": true, "good_order": true, "promotion_end": 1000, "ad_views": 1520, "ad_impressions": 12160,
+    "ad_clicks": 44, "ad_view_rate": 0.125})";
+
+class CampaignResults : public testing::Test, public Driver {
+protected:
+    CampaignResults() : Driver({.start = Start::EmptyStage}) { wait(100); }
+
+    static overlay_adResults& open(const Json& changes = {}) {
+        const Json record = Json::parse(kFinished);
+        record.merge(changes);
+        return present<overlay_adResults>(stage().top(), {.post = CampaignRecord(record)});
+    }
+
+    int tilesInSight() const {
+        return int(std::ranges::count(all<card_animateAdStats>(), 1.0, &Node::alpha));
+    }
+};
+
+TEST_F(CampaignResults, TilesPopInOnlyAtTheFirstLookAtFinalResults) {
+    saveFile().setFreebie2Used(true);
+    auto& first = open();
+    for (int tiles = 0; tiles <= 4; ++tiles) {
+        EXPECT_EQ(tilesInSight(), tiles);
+        wait(1000);
+    }
+    for (const char* text : {"1,520", "12,160", "44", "13", "views: de", "1.5K Views", "1,350 Coins", "12.31.1999"})
+        see(text);
+    first.clean();
+
+    auto& second = open();
+    EXPECT_EQ(tilesInSight(), 4);
+    EXPECT_EQ(all<Fireworks>().size(), 1u);
+    EXPECT_TRUE(sandbox().requests("freebie").empty());
+    second.clean();
+
+    open(Json::object({{"id", 8}, {"promotion_end", now() - 60}}));
+    EXPECT_EQ(tilesInSight(), 4);
+    EXPECT_TRUE(all<Fireworks>().empty());
+    EXPECT_FALSE(saveFile().orders().contains("8"));
+}
+
+TEST_F(CampaignResults, TheGiftIsClaimedEvenAfterLeavingAndShownOnlyWhenGranted) {
+    sandbox().inject("freebie", Fault::error(500).once());
+    for (const bool isGranted : {false, true}) {
+        open().clean();
+        wait(1500);
+        EXPECT_EQ(sees("First campaign completed!"), isGranted);
+        EXPECT_EQ(saveFile().freebie2_used(), isGranted);
+    }
+    EXPECT_EQ(saveFile().coins(), 1000);
+}
+
+TEST_F(CampaignResults, TheTitleOpensOnlyWebAddresses) {
+    for (const char* link : {"mailto:someone@example.com", "file:///etc/passwd", "https://example.com/watch?v=a"}) {
+        auto& page = open(Json::object({{"promotion_url", link}, {"good_order", false}}));
+        tap("My video");
+        page.clean();
+    }
+    EXPECT_EQ(shell().opened, QStringList{"https://example.com/watch?v=a"});
+}
+
+TEST_F(CampaignResults, ARecordWithoutAnythingCanStillBeShown) {
+    sandbox().inject("get_campaigns", Fault::error(500));
+    present<overlay_adCampaigns>(stage().top(), {.campaigns = CampaignLists(Json::parse(R"({"current": [{}], "history": {}})"))});
+    wait(500);
+    tap("0 of 0");
+    see("~no data~");
+    see("PENDING FINAL RESULTS");
+    EXPECT_TRUE(all<card_animateAdStats>().empty());
+    EXPECT_FALSE(storedCampaigns());
+}
+
+TEST_F(CampaignResults, AListThatWasClosedStoresNoLateAnswer) {
+    sandbox().inject("get_campaigns", Fault::hold());
+    present<overlay_adCampaigns>(stage().top(), {});
+    wait(500);
+    see("-- none --");
+    back();
+    wait(500);
+    sandbox().release();
+    wait(200);
+    EXPECT_FALSE(storedCampaigns());
+}
+
+TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
+    for (const auto& [coins, fromLocal, sparkles] : {std::tuple{1000, false, false}, {1001, true, false}, {1001, false, true}}) {
+        saveFile().setCoins(coins);
+        auto& card = stage().add<card_adCampaign>({.fromLocal = fromLocal});
+        wait(6000);
+        EXPECT_EQ(all<Twinkle>().size(), size_t(sparkles));
+        EXPECT_EQ(card.height(), 85);
+        card.clean();
+    }
+}
+
+}  // namespace
+}  // namespace vl
