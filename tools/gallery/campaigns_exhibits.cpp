@@ -60,7 +60,9 @@ void showOrdering(Gallery& gallery) {
 
 const Exhibit ordering("campaign-order", showOrdering);
 const Exhibit orderingShort("campaign-order-short",
-                            {.start = Driver::Start::EmptyStage, .language = "de", .screen = {.size = {640, 960}}},
+                            {.start = Driver::Start::EmptyStage,
+                             .language = "de",
+                             .screen = {.size = {640, 960}}},
                             showOrdering, Exhibit::Schemes::DarkOnly);
 
 const Exhibit freeCoins("campaign-coins", [](Gallery& gallery) {
@@ -100,11 +102,13 @@ void showResults(Gallery& gallery) {
 }
 
 const Exhibit results("campaign-results", showResults);
-const Exhibit resultsShort("campaign-results-short", {.start = Driver::Start::EmptyStage, .screen = {.size = {640, 960}}},
-                           showResults, Exhibit::Schemes::DarkOnly);
+const Exhibit resultsShort("campaign-results-short",
+                           {.start = Driver::Start::EmptyStage, .screen = {.size = {640, 960}}}, showResults,
+                           Exhibit::Schemes::DarkOnly);
 
 const Exhibit bareResults("campaign-results-bare", [](Gallery& gallery) {
-    const Json record = Json::parse(R"({"title": "A campaign of the partner network, whose record has no picture",
+    const Json record =
+        Json::parse(R"({"title": "A campaign of the partner network, whose record has no picture",
         "mode": "views:de", "amount": 250000, "coins": 180000, "initial_val": 50, "current_count": 123506,
         "order_status": 1})");
     present<overlay_adResults>(stage().top(), {.post = CampaignRecord(record)});

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/alerts.h"
 #include "core/number_text.h"
 #include "core/remote_image.h"
 #include "core/setup.h"
@@ -67,6 +68,13 @@ void addVideoSummary(Group& parent, const QRectF& box, const PromotedVideo& vide
             .leftAt(title.left());
     }
     texts.rightOf(thumbnail, kCardPadding);
+}
+
+void showNotice(const QString& title, const QString& body, const QString& button, Callback onClose) {
+    alert({.title = title,
+           .body = body,
+           .buttons = {{.title = button, .isDefault = true}},
+           .callBack = [onClose](int) { call(onClose); }});
 }
 
 QString flagImage(const QString& country, FlagShape shape) {

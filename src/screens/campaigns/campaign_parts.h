@@ -20,6 +20,10 @@ void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QSt
 /// A video's thumbnail, title and view count, from the left edge of `box`.
 void addVideoSummary(Group& parent, const QRectF& box, const PromotedVideo& video, const QString& viewsWord);
 
+/// An alert card with a single button.
+void showNotice(const QString& title, const QString& body, const QString& button = "Ok",
+                Callback onClose = {});
+
 enum class FlagShape { Square, Round };
 
 /// The picture for a region code from the backend; the world's flag for any code that has none.

@@ -105,9 +105,7 @@ FreeCoinRow& FreeCoinsSheet::addRow(const QString& title, const QString& subtitl
 void FreeCoinsSheet::watchVideo(FreeCoinRow& row) {
     if (QVG().Ads->playVideoAd(row.guarded([&row] { row.canCollect(); })))
         return;
-    alert({.title = "Ads requested",
-           .body = "Try again in a few seconds. Thank you.",
-           .buttons = {{.title = "Ok", .isDefault = true}}});
+    showNotice("Ads requested", "Try again in a few seconds. Thank you.");
 }
 
 void FreeCoinsSheet::inviteFriends(FreeCoinRow& row) {

@@ -6,6 +6,7 @@
 #include "data/backend/api_connection.h"
 #include "platform/device.h"
 #include "platform/shell.h"
+#include "screens/campaigns/campaign_parts.h"
 
 namespace vl {
 namespace {
@@ -29,9 +30,7 @@ void claimGift(const Callback& onGranted) {
     QVG().API->freebie(QVG().app, Freebie::Sharing, {.onFinish = [onGranted](const ApiReply& reply) {
                            if (!reply.wasGranted())
                                return;
-                           alert({.title = "Thank you!",
-                                  .body = "We appreciate you! Thank you for sharing.",
-                                  .buttons = {{.title = "Close", .isDefault = true}}});
+                           showNotice("Thank you!", "We appreciate you! Thank you for sharing.", "Close");
                            saveFile().setFreebieUsed(true);
                            call(onGranted);
                        }});

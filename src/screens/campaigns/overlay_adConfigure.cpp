@@ -61,11 +61,8 @@ private:
     double gap_;
 };
 
-void warn(const QString& body, std::function<void(int)> callBack = {}) {
-    alert({.title = "Attention",
-           .body = body + " Message us with any questions.",
-           .buttons = {{.title = "OK", .isDefault = true}},
-           .callBack = std::move(callBack)});
+void warn(const QString& body, Callback onClose = {}) {
+    showNotice("Attention", body + " Message us with any questions.", "OK", std::move(onClose));
 }
 
 /// Stores what answers an order and tells the user. False when it was not placed.
@@ -75,9 +72,8 @@ bool concludeOrder(const ApiReply& reply, const AccountRecord& profile) {
     if (!storePlacedOrder(reply, profile))
         return false;
     logEvent("campaignSubmitted");
-    alert({.title = "Campaign Submitted!",
-           .body = "Reviewing your submission. The campaign will begin as soon as it is approved.",
-           .buttons = {{.title = "Ok", .isDefault = true}}});
+    showNotice("Campaign Submitted!",
+               "Reviewing your submission. The campaign will begin as soon as it is approved.");
     return true;
 }
 
@@ -244,7 +240,7 @@ void overlay_adConfigure::checkVideo() {
         if (!answer.video)
             return;
         if (answer.video->restricted())
-            warn("This video is age restricted so it can't be promoted.", guarded([this](int) { hide(); }));
+            warn("This video is age restricted so it can't be promoted.", guarded([this] { hide(); }));
         else if (const auto seconds = answer.video->duration(); seconds && *seconds < kShortestCountedSeconds)
             warn(
                 "This video is less than 10 seconds so Google Ads will not increment the public view count.");

@@ -46,10 +46,9 @@ constexpr double kPanelPadding = 12;
 /// Draws a panel upwards from `foot`, so that panels of different heights line up below.
 void addSolution(Group& row, const Solution& solution, QPointF foot, double width) {
     const double room = width - 2 * kPanelPadding;
-    auto& text =
-        row.add<QV_Text>(solution.text, bold(17).in(setup().Opposite_COLOR_SUBTEXT), wrapped(room))
-            .atX(foot.x())
-            .bottomAt(foot.y() - kCardMargin);
+    auto& text = row.add<QV_Text>(solution.text, bold(17).in(setup().Opposite_COLOR_SUBTEXT), wrapped(room))
+                     .atX(foot.x())
+                     .bottomAt(foot.y() - kCardMargin);
     auto& title =
         row.add<QV_Text>(solution.title, titleFont(22).in(setup().Opposite_COLOR_TEXT), wrapped(room))
             .above(text, kPanelPadding);

@@ -23,16 +23,12 @@ QString addressStepTitle() {
     return address.toUtf8().size() >= kShortestTitleBytes ? address : "EMAIL VERIFICATION";
 }
 
-void tell(const QString& title, const QString& body) {
-    alert({.title = title, .body = body, .buttons = {{.title = "Ok", .isDefault = true}}});
-}
-
 void announceVerification(double gift) {
     if (gift > 0)
-        tell("Successfully Verified Email",
-             "We successfully verified your email and gifted you " + numberText(gift) + " coins");
+        showNotice("Successfully Verified Email",
+                   "We successfully verified your email and gifted you " + numberText(gift) + " coins");
     else
-        tell("Successfully Updated Email", "Your email has been updated.");
+        showNotice("Successfully Updated Email", "Your email has been updated.");
 }
 
 }  // namespace
@@ -48,7 +44,10 @@ struct overlay_addEmail::Step {
 };
 
 overlay_addEmail::overlay_addEmail(Options options)
-    : CampaignPage("overlay_addEmail", {.openMs = kOpenMs, .identity = Identity::Shared}),
+    : CampaignPage("overlay_addEmail", {.openMs = kOpenMs,
+                                        .openEase = Ease::OutQuart,
+                                        .closeEase = Ease::InQuart,
+                                        .identity = Identity::Shared}),
       options_(std::move(options)) {
     title_ = &addBarTitle({});
     step_ = &add<Group>();
@@ -140,7 +139,7 @@ ReplyCallback overlay_addEmail::awaitAnswer(ReplyCallback onSuccess) {
         [stopWaiting = Callback(guarded([this] { isWaiting_ = false; })), onSuccess](const ApiReply& reply) {
             stopWaiting();
             if (const auto error = reply.error())
-                tell("Error", error->message);
+                showNotice("Error", error->message);
             else if (reply.hasData())
                 onSuccess(reply);
         };
@@ -154,8 +153,8 @@ void overlay_addEmail::sendEmailToken() {
     const Callback turnPage = guarded([this] { update(); });
     QVG().API->email_token(QVG().app, address, {.onFinish = awaitAnswer([turnPage](const ApiReply& reply) {
                                                     turnPage();
-                                                    tell("Successfully Sent Token",
-                                                         reply.message().value_or(QString()));
+                                                    showNotice("Successfully Sent Token",
+                                                               reply.message().value_or(QString()));
                                                 })});
 }
 

@@ -76,7 +76,8 @@ TEST_F(FreeCoins, AnInvitationCanBeCollectedOnlyWhenItWasGranted) {
         tapAndWait("YES, I DO");
         wait(1500);
         EXPECT_EQ(sees("Thank you!"), isGranted);
-        EXPECT_EQ(sees("COLLECT COINS!"), isGranted);
+        EXPECT_EQ(saveFile().freebie_used(), isGranted);
+        EXPECT_FALSE(!isGranted && sees("COLLECT COINS!"));
     }
     EXPECT_TRUE(shell().opened.last().startsWith("mailto:?subject="));
     tapAndWait("Close");

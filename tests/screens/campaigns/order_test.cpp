@@ -21,9 +21,10 @@ protected:
 
     /// The channel's videos are an ordinary one, one of ten seconds and an age-restricted one.
     void configure(size_t video = 0) {
-        present<overlay_adConfigure>(stage().top(), {.thispost = promotableVideos(account).at(video),
-                                                     .profile = account,
-                                                     .onClose = [this](bool added) { closes.push_back(added); }});
+        present<overlay_adConfigure>(stage().top(),
+                                     {.thispost = promotableVideos(account).at(video),
+                                      .profile = account,
+                                      .onClose = [this](bool added) { closes.push_back(added); }});
         wait(500);
     }
 
@@ -41,10 +42,12 @@ protected:
 TEST_F(CampaignOrdering, AnOrderClosesAllThreePagesAndReachesTheCard) {
     sandbox().setCoins(9000);
     saveFile().setCoins(9000);
-    saveFile().setSettings(Json::parse(R"({"viewsApproximation": 20, "price_list": [{"mode": "views", "name": "views",
+    saveFile().setSettings(
+        Json::parse(R"({"viewsApproximation": 20, "price_list": [{"mode": "views", "name": "views",
         "used": true, "priority": true, "items": [{"amount": 1, "coins": 1}, {"amount": 2, "coins": 2},
         {"amount": 10000, "coins": 8000}, {"amount": 4, "coins": 4}, {"amount": 5, "coins": 5}]}]})"));
-    present<overlay_adInfo>(stage().top(), {.profile = account, .onClose = [this](bool added) { closes.push_back(added); }});
+    present<overlay_adInfo>(stage().top(),
+                            {.profile = account, .onClose = [this](bool added) { closes.push_back(added); }});
     wait(500);
     tapAndWait("I AGREE WITH THESE TERMS");
     tap(QPointF(500, see("The Lighthouse Keeper").contentBounds().center().y()));
@@ -100,6 +103,20 @@ TEST_F(CampaignOrdering, ARegionAtTheFarEndOfALongListCanBePicked) {
     see("flag_arabic.png");
 }
 
+TEST_F(CampaignOrdering, ASwipeClosesThePageButNotFromTheSlider) {
+    configure();
+    const QRectF track = find<TierSlider>().track().contentBounds();
+    drag(track.center(), track.center() + QPointF(300, 0));
+    see("8,000 Coins");
+
+    const QPointF ground = see("Estimated Results").contentBounds().center();
+    for (const double distance : {90, 110}) {
+        drag(ground, ground + QPointF(distance, 0));
+        wait(500);
+        EXPECT_EQ(closes.size(), size_t(distance > 100));
+    }
+}
+
 TEST_F(CampaignOrdering, TooFewCoinsOrNoOfferSendNothing) {
     saveFile().setCoins(899);
     configure();
@@ -109,7 +126,8 @@ TEST_F(CampaignOrdering, TooFewCoinsOrNoOfferSendNothing) {
     back();
     wait(500);
 
-    saveFile().setSettings(Json::parse(R"({"price_list": [{"mode": "views", "used": true, "priority": true}]})"));
+    saveFile().setSettings(
+        Json::parse(R"({"price_list": [{"mode": "views", "used": true, "priority": true}]})"));
     configure();
     tapAndWait("flag_world.png");
     tapAndWait(kOrder);

@@ -14,7 +14,8 @@
 namespace vl {
 namespace {
 
-constexpr char kFinished[] = R"({"id": 7, "title": "My video", "mode": "views:de", "amount": 1500, "coins": 1350,
+constexpr char kFinished[] =
+    R"({"id": 7, "title": "My video", "mode": "views:de", "amount": 1500, "coins": 1350,
     "completed": true, "good_order": true, "promotion_end": 1000, "ad_views": 1520, "ad_impressions": 12160,
     "ad_clicks": 44, "ad_view_rate": 0.125})";
 
@@ -40,7 +41,8 @@ TEST_F(CampaignResults, TilesPopInOnlyAtTheFirstLookAtFinalResults) {
         EXPECT_EQ(tilesInSight(), tiles);
         wait(1000);
     }
-    for (const char* text : {"1,520", "12,160", "44", "13", "views: de", "1.5K Views", "1,350 Coins", "12.31.1999"})
+    for (const char* text :
+         {"1,520", "12,160", "44", "13", "views: de", "1.5K Views", "1,350 Coins", "12.31.1999"})
         see(text);
     first.clean();
 
@@ -68,7 +70,8 @@ TEST_F(CampaignResults, TheGiftIsClaimedEvenAfterLeavingAndShownOnlyWhenGranted)
 }
 
 TEST_F(CampaignResults, TheTitleOpensOnlyWebAddresses) {
-    for (const char* link : {"mailto:someone@example.com", "file:///etc/passwd", "https://example.com/watch?v=a"}) {
+    for (const char* link :
+         {"mailto:someone@example.com", "file:///etc/passwd", "https://example.com/watch?v=a"}) {
         auto& page = open(Json::object({{"promotion_url", link}, {"good_order", false}}));
         tap("My video");
         page.clean();
@@ -78,7 +81,8 @@ TEST_F(CampaignResults, TheTitleOpensOnlyWebAddresses) {
 
 TEST_F(CampaignResults, ARecordWithoutAnythingCanStillBeShown) {
     sandbox().inject("get_campaigns", Fault::error(500));
-    present<overlay_adCampaigns>(stage().top(), {.campaigns = CampaignLists(Json::parse(R"({"current": [{}], "history": {}})"))});
+    present<overlay_adCampaigns>(
+        stage().top(), {.campaigns = CampaignLists(Json::parse(R"({"current": [{}], "history": {}})"))});
     wait(500);
     tap("0 of 0");
     see("~no data~");
@@ -100,7 +104,8 @@ TEST_F(CampaignResults, AListThatWasClosedStoresNoLateAnswer) {
 }
 
 TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
-    for (const auto& [coins, fromLocal, sparkles] : {std::tuple{1000, false, false}, {1001, true, false}, {1001, false, true}}) {
+    for (const auto& [coins, fromLocal, sparkles] :
+         {std::tuple{1000, false, false}, {1001, true, false}, {1001, false, true}}) {
         saveFile().setCoins(coins);
         auto& card = stage().add<card_adCampaign>({.fromLocal = fromLocal});
         wait(6000);

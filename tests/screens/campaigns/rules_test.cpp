@@ -13,14 +13,19 @@ namespace {
 
 class CampaignRules : public testing::Test {
 protected:
-    static CampaignRecord campaign(const QByteArray& members) { return CampaignRecord(Json::parse('{' + members + '}')); }
+    static CampaignRecord campaign(const QByteArray& members) {
+        return CampaignRecord(Json::parse('{' + members + '}'));
+    }
 
     static PriceListEntry offer(const QString& mode, const QString& country, bool priority, int tiers = 1) {
         const Json items = Json::array();
         for (int tier = 1; tier <= tiers; ++tier)
             items.append(Json::object({{"amount", tier}, {"coins", tier}}));
-        return PriceListEntry(Json::object(
-            {{"mode", mode}, {"country", country}, {"used", true}, {"priority", priority}, {"items", items}}));
+        return PriceListEntry(Json::object({{"mode", mode},
+                                            {"country", country},
+                                            {"used", true},
+                                            {"priority", priority},
+                                            {"items", items}}));
     }
 
     TestCore app;
@@ -43,7 +48,8 @@ TEST_F(CampaignRules, ARowTellsWhereItsCampaignStands) {
         {R"("ad_impressions": 0, "ad_views": 5000, "remains": 0)", AccountCard, "5000 of 10000 VIEWS", 0.5},
         {R"("amount": "many", "order_status": 0)", ActiveList, "0 VIEWS PENDING", 1},
         {R"("good_order": true, "initial_val": 5, "current_count": 9)", PastList, "4 VIEWS DELIVERED", 1},
-        {R"("remains": 1, "initial_val": 0, "current_count": 2500)", PastList, "2500 VIEWS DELIVERED. PARTIAL REFUND.", 0.25},
+        {R"("remains": 1, "initial_val": 0, "current_count": 2500)", PastList,
+         "2500 VIEWS DELIVERED. PARTIAL REFUND.", 0.25},
         {R"("remains": 1, "initial_val": 10, "current_count": 5)", PastList, "COINS REFUNDED", 0},
         {R"("initial_val": 0, "current_count": 2500)", PastList, "COINS REFUNDED", 0},
     };
@@ -63,8 +69,10 @@ TEST_F(CampaignRules, TheResultsPutEveryStateIntoWords) {
         bool earnsGift = false;
         bool linksPolicy = false;
     } cases[] = {
-        {delivered + R"("promotion_end": )" + QByteArray::number(now() - 21600), "Congratulations!|Order Completed", true},
-        {delivered + R"("promotion_end": )" + QByteArray::number(now() - 21599), "Order Completed|PENDING FINAL RESULTS.", true},
+        {delivered + R"("promotion_end": )" + QByteArray::number(now() - 21600),
+         "Congratulations!|Order Completed", true},
+        {delivered + R"("promotion_end": )" + QByteArray::number(now() - 21599),
+         "Order Completed|PENDING FINAL RESULTS.", true},
         {delivered + R"("order_status": "{\"ref\": 1200}")", "Partially Complete|1,200 Coins Refunded"},
         {delivered + R"("order_status": "{broken")", "Congratulations!|Order Completed", true},
         {R"("completed": true, "order_status": "Admin: sorry")", "Order Completed|Coins Refunded"},
@@ -100,7 +108,8 @@ TEST_F(CampaignRules, OnlyAnExplicitRejectionByTheAdNetworkWarnsOfThePolicy) {
 }
 
 TEST_F(CampaignRules, OutsideTextNamesNoOtherPicture) {
-    EXPECT_EQ(campaign(R"("promotion_url": "https://a.example/watch?v=abc&t=1")").video().thumbnailName(), "abc.png");
+    EXPECT_EQ(campaign(R"("promotion_url": "https://a.example/watch?v=abc&t=1")").video().thumbnailName(),
+              "abc.png");
     EXPECT_NE(campaign(R"("link": "x", "image_url": "https://a.example/1")").video().thumbnailName(),
               campaign(R"("link": "x", "image_url": "https://a.example/2")").video().thumbnailName());
     EXPECT_EQ(flagImage("de", FlagShape::Round), appImage("flag_round_de.png"));
@@ -109,16 +118,23 @@ TEST_F(CampaignRules, OutsideTextNamesNoOtherPicture) {
 }
 
 TEST_F(CampaignRules, TheSliderDealsTiersOutEvenly) {
-    for (const auto& [tiers, position, tier] : {std::tuple{5, 0.5, 3}, {5, 0.25, 2}, {5, 0.0, 1}, {5, 0.2, 1},
-                                                {5, 1.0, 5}, {7, 0.15, 2}, {2, 0.5, 1}, {1, 0.9, 1}})
-        EXPECT_EQ(offer("views", "us", true, tiers).tierAt(position)->amount, tier) << tiers << " at " << position;
+    for (const auto& [tiers, position, tier] : {std::tuple{5, 0.5, 3},
+                                                {5, 0.25, 2},
+                                                {5, 0.0, 1},
+                                                {5, 0.2, 1},
+                                                {5, 1.0, 5},
+                                                {7, 0.15, 2},
+                                                {2, 0.5, 1},
+                                                {1, 0.9, 1}})
+        EXPECT_EQ(offer("views", "us", true, tiers).tierAt(position)->amount, tier)
+            << tiers << " at " << position;
     EXPECT_EQ(rangeText(CampaignEstimate::forViews(1500).views), "1,500 - 1,500");
 }
 
 TEST_F(CampaignRules, ATabRemembersItsRegionAndThePriceListStaysAsItIs) {
-    const std::vector offers{offer("empty", "us", true, 0),      offer("views:w", "world", false),
-                             offer("likes", "us", true),         offer("views", "us", true),
-                             offer("views:a", "arabic", false),  offer("views:w2", "world", false),
+    const std::vector offers{offer("empty", "us", true, 0),     offer("views:w", "world", false),
+                             offer("likes", "us", true),        offer("views", "us", true),
+                             offer("views:a", "arabic", false), offer("views:w2", "world", false),
                              offer("plays:de", "de", false)};
     const Json before = PriceListEntry::toList(offers).clone();
     EXPECT_EQ(OfferChoice(offers, "views:a").current()->mode(), "likes");
