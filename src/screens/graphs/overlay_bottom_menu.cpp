@@ -3,6 +3,7 @@
 #include "core/setup.h"
 #include "data/records/metrics.h"
 #include "kit/buttons/QV_FancyButton.h"
+#include "screens/graphs/graph_page.h"
 
 namespace vl {
 namespace {
@@ -32,7 +33,7 @@ std::vector<overlay_bottom_menu::Choice> overlay_bottom_menu::editionChoices() {
                    {kPosts, "Posts", appImage("posts_icon.png"), 41, 41}};
     }
     const QString strength = setup().isYoutube() ? "Strength" : "Social Score";
-    const QString value = setup().is(Network::Soundcloud) ? "Track Value" : "Post Value";
+    const QString value = lookOfMetric(kValueMax).title;
     choices.insert(choices.end(), {{kPerYear, "Frequency", appImage("frequency_icon_lg.png"), 41, 41},
                                    {kInterest, "Interest", appImage("interest_icon_lg.png"), 36, 41},
                                    {kEngagement, "Engagement", appImage("engagement_icon_lg.png"), 45, 41},
