@@ -63,7 +63,7 @@ void showFight(Gallery& gallery) {
     gallery.wait(100);
     gallery.snap("flight");
     waitForRows(gallery, 4);
-    gallery.wait(300);
+    gallery.wait(700);
     gallery.snap("rows");
     gallery.tap(QPointF(420, 200));
     gallery.wait(400);

@@ -42,6 +42,7 @@ constexpr QSizeF kBalloonSize{180, 164};
 constexpr double kBalloonScale = 1.2;
 constexpr double kBalloonMs = 200;
 constexpr double kBalloonStaysMs = 1000;
+constexpr double kBalloonAwayMs = 50;
 
 /// The account's own fighter, else the kind of fighter to draw for it, else nothing.
 QString fighterFor(const AccountRecord& account) {
@@ -142,7 +143,7 @@ void FightPage::showGame() {
          .head2Image = createPlayerProfileHead(matchLayer_, second, {.force_update = true}),
          .fightstart = [this] { hasFightStarted_ = true; },
          .makefightmove = [this](int index, bool) { card_->makefightmove(index); },
-         .onScreenshotBegin = options_.onScreenshotBegin,
+         .onScreenshotBegin = [this] { prepareScreenshot(); },
          .gameover = [this] { gameover(); }});
 }
 
@@ -174,6 +175,7 @@ void FightPage::showBalloon(QPointF tip) {
                         .at(std::clamp(tip.x(), room.left(), room.right()), std::max(tip.y(), room.top()))
                         .scaled(0.1)
                         .withAlpha(0);
+    balloon_ = &balloon;
     const Node& bubble = balloon.add<Image>(kBalloon, kBalloonSize).bottomAt(0);
     balloon
         .add<QV_Text>("INSTANT FIGHT", TextStyle{.font = fight::DEFAULT_FONT, .size = 28, .color = kBlack},
@@ -181,6 +183,15 @@ void FightPage::showBalloon(QPointF tip) {
         .atY(-0.58 * bubble.height());
     animate(balloon, {.scale = kBalloonScale, .alpha = 1, .time = kBalloonMs, .easing = Ease::OutElastic});
     animate(balloon, {.scale = 0.1, .alpha = 0, .time = kBalloonMs, .delay = kBalloonStaysMs});
+}
+
+void FightPage::prepareScreenshot() {
+    call(options_.onScreenshotBegin);
+    if (!balloon_)
+        return;
+    // The last hit can follow the tap at once, so the balloon makes way only for the picture's own frame.
+    after(kScreenshotMs - kBalloonAwayMs, [this] { balloon_->setVisible(false); });
+    after(kScreenshotMs, [this] { balloon_->setVisible(true); });
 }
 
 void FightPage::gameover() {

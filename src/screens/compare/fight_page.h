@@ -15,6 +15,9 @@ class FightShow;
 /// stamps and the share card. It lies in content coordinates, and its match starts as soon as it is made.
 class FightPage : public Group {
 public:
+    /// From `onScreenshotBegin` until the picture has been taken.
+    static constexpr double kScreenshotMs = 200;
+
     struct Options {
         QRectF box;
         AccountRecord profile1;
@@ -38,6 +41,7 @@ private:
     void attachNames();
     void gameKO();
     void showBalloon(QPointF tip);
+    void prepareScreenshot();
     void gameover();
     void addStamps();
 
@@ -47,6 +51,7 @@ private:
     Group& nameLayer_;
     Weak<card_headtohead> card_;
     fight::FightShow* match_ = nullptr;
+    Node* balloon_ = nullptr;
     /// Where the page was touched last, which a tap does not tell.
     QPointF finger_;
     bool hasFightStarted_ = false;

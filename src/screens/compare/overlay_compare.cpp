@@ -16,11 +16,11 @@ namespace {
 constexpr double kTitleHeight = 80;
 constexpr double kTitleSize = 30;
 constexpr double kCloseButtonWidth = 100;
+constexpr double kCloseDiscRadius = 26;
 constexpr double kNameBarHeight = 90;
 constexpr double kNameSize = 32;
 constexpr double kAvatarRadius = 30;
 constexpr double kToHeight = 50;
-constexpr double kScreenshotMs = 200;
 
 void alertAbout(const LookupAnswer& answer, const QString& term) {
     using Verdict = LookupAnswer::Verdict;
@@ -43,9 +43,7 @@ overlay_compare::overlay_compare(Options options)
     : Overlay("overlay_compare", {.backdrop = kBlack}),
       options_(std::move(options)),
       page_(add<Container>(screenBox().size())) {
-    closeButton_ = &add<QV_BackButton>({.width = kCloseButtonWidth, .callBack = [this] { hide(); }})
-                        .leftAt(safeBox().left() + kCardMargin)
-                        .atY(safeBox().top() + kTitleHeight / 2);
+    addCloseButton();
     const auto onStep = [](AccountFinder::Step step) {
         if (step == AccountFinder::Step::SearchFoundNothing)
             logEvent("searchFail");
@@ -53,6 +51,17 @@ overlay_compare::overlay_compare(Options options)
     finder_ = stage().add<AccountFinder>(
         {.onPick = guarded([this](const QString& id) { searchAccount(id, false); }), .onStep = onStep});
     createContent();
+}
+
+/// On a dark disc, since it lies over the fight's stage too.
+void overlay_compare::addCloseButton() {
+    auto& corner = add<Group>();
+    const auto& button =
+        corner.add<QV_BackButton>({.width = kCloseButtonWidth, .callBack = [this] { hide(); }})
+            .leftAt(safeBox().left() + kCardMargin)
+            .atY(safeBox().top() + kTitleHeight / 2);
+    corner.add<Circle>(kCloseDiscRadius, kBlack.withAlpha(0.5)).inside(button.icon()).toBack();
+    closeButton_ = &corner;
 }
 
 void overlay_compare::onClean() {
@@ -145,7 +154,7 @@ double overlay_compare::addPickHeading() {
 void overlay_compare::buildFightPage() {
     const auto keepButtonOutOfPicture = [this] {
         closeButton_->setVisible(false);
-        after(kScreenshotMs, [this] { closeButton_->setVisible(true); });
+        after(FightPage::kScreenshotMs, [this] { closeButton_->setVisible(true); });
     };
     fight_ = page_
                  .add<FightPage>({.box = metrics().screenRect(),

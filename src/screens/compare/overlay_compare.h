@@ -35,6 +35,7 @@ protected:
     void onClean() override;
 
 private:
+    void addCloseButton();
     void createContent();
     void buildPickPage();
     double addPickHeading();

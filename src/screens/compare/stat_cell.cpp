@@ -23,7 +23,9 @@ StatCell::StatCell(const ComparedStat& stat, double width) {
     const bool wins = stat.outcome == Outcome::WIN;
     const Color ground = setup().COLOR_SECONDARY;
     add<Rect>(width, kHeight, kClear);
-    const Node& panel = add<RoundedRect>(width - 2 * kInset, kHeight - 2 * kInset, kCardRadius, ground);
+    Rect& panel = add<RoundedRect>(width - 2 * kInset, kHeight - 2 * kInset, kCardRadius, ground);
+    // Tells the cells apart while their rows fly over one another.
+    panel.setStroke(highlightColor(ground), 2);
     const Node& circle = add<Circle>(kCircleRadius, colorLerp(ground, setup().COLOR_TEXT, 0.07))
                              .inside(panel, anchor::left, 2 * kInset);
     add<Image>(iconImage(stat.icon), kIconSide)
