@@ -7,6 +7,18 @@
 
 namespace vl::fight {
 
+/// The nodes whose text or picture name ends like that, from the bottom to the top.
+inline std::vector<Node*> named(const QString& ending, const Group& group = stage().root()) {
+    std::vector<Node*> found;
+    for (Node* child : group.children()) {
+        if (child->description().endsWith(ending))
+            found.push_back(child);
+        if (const auto* inner = dynamic_cast<const Group*>(child))
+            std::ranges::copy(named(ending, *inner), std::back_inserter(found));
+    }
+    return found;
+}
+
 /// A layer and the fight kit's globals, for tests of the fight show's parts.
 class FightStage : public testing::Test {
 protected:
@@ -21,18 +33,6 @@ protected:
             loop().advance();
             part.Update();
         }
-    }
-
-    /// The nodes whose text or picture name ends like that, from the bottom to the top.
-    static std::vector<Node*> named(const QString& ending, const Group& group = stage().root()) {
-        std::vector<Node*> found;
-        for (Node* child : group.children()) {
-            if (child->description().endsWith(ending))
-                found.push_back(child);
-            if (const auto* inner = dynamic_cast<const Group*>(child))
-                std::ranges::copy(named(ending, *inner), std::back_inserter(found));
-        }
-        return found;
     }
 
     /// The file names of the sounds played since the last call.

@@ -69,10 +69,10 @@ private:
     void readSkin(const QString& name, const QJsonValue& json) {
         SkeletonData::Skin& skin = data.skins[name];
         forEachMember(json, [&](const QString& slotName, const QJsonValue& attachments) {
-            forEachMember(attachments, [&](const QString& picture, const QJsonValue& region) {
-                skin[{slot(slotName), picture}] = {picture, transform(region),
-                                                   region["width"].toDouble() * scale_,
-                                                   region["height"].toDouble() * scale_};
+            forEachMember(attachments, [&](const QString& key, const QJsonValue& region) {
+                skin[{slot(slotName), key}] = {region["name"].toString(key), transform(region),
+                                               region["width"].toDouble() * scale_,
+                                               region["height"].toDouble() * scale_};
             });
         });
     }

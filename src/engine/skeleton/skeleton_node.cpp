@@ -49,11 +49,13 @@ Node& SkeletonNode::addPicture(const Attachment& attachment) {
 }
 
 void SkeletonNode::show(Shown& shown, const Attachment* attachment) {
-    shown.image.clean();
+    Node* supplied = attachment && createImage ? createImage(*attachment) : nullptr;
+    // A node that is supplied again, such as an avatar under another skin, stays.
+    if (shown.image.get() != supplied)
+        shown.image.clean();
     shown = {attachment, nullptr};
     if (!attachment)
         return;
-    Node* supplied = createImage ? createImage(*attachment) : nullptr;
     Node& image = supplied ? *supplied : addPicture(*attachment);
     insert(image);
     image.setSize({attachment->width, attachment->height});

@@ -1,5 +1,6 @@
 #include "fight/fighter/ai_eniac.h"
 
+#include "engine/base/log.h"
 #include "fight/rules/character_data.h"
 #include "fight/rules/weapon_data.h"
 
@@ -51,6 +52,13 @@ ai_eniac::ai_eniac(const Options& options, Random& random)
       reactionDelay_(FRAME_SKIPPING.at(options.aiLevel)) {
     activateCooldown(UNIQUE, random_.between(0, 20 * FPS));
     activateCooldown(WEAPON, random_.between(0, 20 * FPS));
+    const std::span<const UniqueMove> moves = character_data::getUniqueMovesForChar(skills_.NAME);
+    for (const UniqueMove& move : moves)
+        logLine(animName(move.anim) + ": " + move.NAME);
+    logLine(QString("AI Spawning new life form: '%1', Level: %2 with %3 Unique moves")
+                .arg(skills_.NAME)
+                .arg(level_)
+                .arg(moves.size()));
 }
 
 AiCommand ai_eniac::get_move(const FighterSnapshot& me, const FighterSnapshot& opp) {

@@ -62,6 +62,11 @@ void setMixes(AnimationState& state) {
     }
 }
 
+double extraWidthForSpecial(const QString& attackerId) {
+    static const QHash<QString, double> extras{{"GIDEON LARCH", 120}, {"ORI-B", 250}};
+    return extras.value(attackerId);
+}
+
 QSizeF sizeOf(const SlotPlacement& part) {
     return {part.attachment->width, part.attachment->height};
 }
@@ -88,7 +93,7 @@ FighterBody::FighterBody(Group& parent, const QString& id, Weak<Node> headImage)
 void FighterBody::dress(Weak<Node> headImage) {
     avatar_ = std::move(headImage);
     group.createImage = [this](const Attachment& attachment) -> Node* {
-        if (attachment.name == bodyList_.head)
+        if (&attachment == placement(Head).attachment)
             return avatar_.get();
         Node& picture = group.addPicture(attachment);
         picture.setVisible(attachment.name != bodyList_.hair);
@@ -134,7 +139,7 @@ QRectF FighterBody::getHeadPosition() const {
 }
 
 void FighterBody::headVisibility(bool visible) {
-    if (Node* head = group.findImage(bodyList_.head))
+    if (Node* head = group.findImage(placement(Head).attachment->name))
         head->setVisible(visible);
 }
 
@@ -172,12 +177,12 @@ std::optional<SlotPlacement> FighterBody::GetWeaponDetail() const {
     return weaponSlot_ ? group.skeleton().placement(*weaponSlot_) : std::nullopt;
 }
 
-HitBox FighterBody::getCollisionBody() const {
+HitBox FighterBody::getCollisionBody(const QString& specialOf) const {
     const SlotPlacement head = placement(Head);
     const QSizeF headSize = sizeOf(head);
     const double top = head.centre.y() - headSize.height() / 2;
-    return QRectF(partPosition(Body).x() - headSize.width() / 2, top, headSize.width(),
-                  partPosition(lowerFoot()).y() - top)
+    const double width = headSize.width() + extraWidthForSpecial(specialOf);
+    return QRectF(partPosition(Body).x() - width / 2, top, width, partPosition(lowerFoot()).y() - top)
         .translated(group.position());
 }
 

@@ -50,9 +50,11 @@ public:
     void UseAttachment(const QString& name, const QString& slot = kWeaponSlot);
     std::optional<SlotPlacement> GetWeaponDetail() const;
 
+    /// The parts are known by their slots, so they are the same in every skin.
     void SetSkin(const QString& name) { group.skeleton().setSkin(name); }
 
-    HitBox getCollisionBody() const;
+    /// `specialOf` names the attacker when the box is for its special move, which may reach wider.
+    HitBox getCollisionBody(const QString& specialOf = {}) const;
 
     /// Where the first of the limbs, or else the weapon, touches the opponent.
     std::optional<Strike> collision(const HitBox& target, Facing direction, const SkipBodyPart& skipped,

@@ -65,6 +65,14 @@ void FighterState::checkReadyAsLoser(bool opponentIsAttacking) {
     }
 }
 
+HealthUpdate FighterState::health_update() {
+    const double queued = std::exchange(queuedDamage, 0);
+    const double total = std::ceil(queued);
+    if (total > 0)
+        health = std::max(0.0, health - total);
+    return {health, total, queued};
+}
+
 void FighterState::RecoverFromDizzy() {
     dizzySmasher = 0;
     dizzyCount = 0;

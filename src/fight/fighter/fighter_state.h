@@ -19,6 +19,13 @@ struct FighterInput {
     Anim state = Anim::Idle;
 };
 
+/// What came of applying a fighter's queued damage.
+struct HealthUpdate {
+    double health = 0;
+    double total = 0;  ///< The whole number that was taken off.
+    double queued = 0;
+};
+
 /// All that a decision engine or an opponent gets to know of a fighter.
 struct FighterSnapshot {
     double x = 0;
@@ -48,6 +55,7 @@ struct FighterSnapshot {
 /// Where a fighter is and what it is doing, apart from how that looks. Positions are in the fight layer.
 struct FighterState {
     QString ID;
+    bool isSimpleAnimation = false;  ///< It is shown alone, outside a match.
     double health = HEALTH.MAX;
     double rage = RAGE.MIN;
 
@@ -77,6 +85,7 @@ struct FighterState {
     bool ableToRunPunch = false;
 
     // Knockdowns and dizziness.
+    double queuedDamage = 0;   ///< By the fighters' own reckoning. A match never applies it.
     double grappleDamage = 0;  ///< Of the grapple that holds it, until it lands.
     int onGroundCount = 0;
     int dizzyCount = 0;
@@ -121,7 +130,14 @@ struct FighterState {
     void checkReadyAsWinner(int itemsInFlight);
     void checkReadyAsLoser(bool opponentIsAttacking);
 
+    bool is_game_over() const { return my_winStatus.has_value(); }
+
     void RecoverFromDizzy();
+
+    void queue_damage(double damage) { queuedDamage += damage; }
+
+    /// Takes the queued damage, rounded up, off the health.
+    HealthUpdate health_update();
 };
 
 }  // namespace vl::fight

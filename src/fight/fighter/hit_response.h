@@ -33,6 +33,7 @@ struct HitResponse {
     int activeWeapon = 0;                   ///< The swung weapon's position in the attacker's list.
     int weaponIndex = 0;                    ///< The thrown one's.
     std::optional<int> weaponIndexInArray;  ///< The item's position in its launcher.
+    bool isBackWeapon = false;              ///< The item returns to its thrower.
 };
 
 }  // namespace vl::fight

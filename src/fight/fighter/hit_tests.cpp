@@ -92,8 +92,9 @@ HitResponse player::testCollision(player& opponent) {
 }
 
 HitResponse player::takeGroundImpact(const player& opponent) {
-    if (std::exchange(state.grappleDamage, 0) <= 0)
+    if (state.grappleDamage <= 0)
         return {};
+    state.queue_damage(std::exchange(state.grappleDamage, 0));
     requests.groundImpact = true;
     const bool isSpecial = opponent.state.lastAnimationState == SpecialAttack;
     return {.hitGround = true, .specialMoveOwner = isSpecial ? opponent.state.ID : QString()};
@@ -146,7 +147,8 @@ HitResponse player::landHit(Anim attack, const FighterBody::Strike& strike, play
     hit.isCritical = isHeavy && !hit.isGrappleMove;
     hit.isHeadHit = strike.headHit && !hit.isBlocked && !hit.isGrappleMove;
     hit.isCounter = victim.ATTACK && memory.GetLastAttackTime() > opponent.memory.GetLastAttackTime();
-    hit.isHeavySplash = isCombo(attack) ? hitIndex == kLastComboHit : state.rules().heavy_effect;
+    hit.isHeavySplash =
+        isCombo(attack) ? hitIndex == kLastComboHit : !isSpecial && state.rules().heavy_effect;
     hit.isNeedWhiteFlashEffect = isSpecial;
     hit.specialMoveOwner = isSpecial ? specialTitle(state.ID) : QString();
     hit.activeWeapon = attack == Swing ? state.activeWeapon : 0;
@@ -170,7 +172,8 @@ HitResponse player::landHit(Anim attack, const FighterBody::Strike& strike, play
     texture.toFront();
     if (hit.isGrappleMove)
         grab(opponent, damage);
-
+    else
+        opponent.state.queue_damage(damage);
     memory.StoreAttack({attack, damage, hit.isBlocked});
     opponent.memory.StoreDamage({attack, damage, hit.isBlocked});
     if (!hit.isBlocked)
@@ -242,11 +245,14 @@ HitResponse player::playerWeaponCollision(Item& item, player& opponent) {
                     .isNeedWhiteFlashEffect = isSpecial && item.fullDamage == true,
                     .specialMoveOwner = item.specialMoveOwner,
                     .weaponIndex = item.indexWeapon,
-                    .weaponIndexInArray = item.indexInArray};
+                    .weaponIndexInArray = item.indexInArray,
+                    .isBackWeapon = item.specialMoveOwner == specialTitle("HAILSTRIKE")};
     const double damage =
         damage_mapping::modifiedDamage(baseDamage(item, opponent.state.ID), me.ANIM,
-                                       {.isCritical = hit.isCritical, .isBlock = hit.isBlocked});
-    hit.isFinalHit = me.HEALTH <= (isPlayerOne_ && !isSpecial ? damage * opponentBonusMultiplier : damage);
+                                       {.isCritical = hit.isCritical, .isBlock = hit.isBlocked}) *
+        (isPlayerOne_ && !isSpecial ? opponentBonusMultiplier : 1);
+    state.queue_damage(damage);
+    hit.isFinalHit = me.HEALTH <= damage;
 
     got_hit(character_rules::get_hurt_animation({.attacker_state = std::nullopt,
                                                  .victim_inAir = me.AIR,

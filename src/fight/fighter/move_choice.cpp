@@ -161,7 +161,11 @@ private:
         case ATTACKS::KARATE_COMBO: return ComboKarate;
         case ATTACKS::BLOCK: return Block;
         case ATTACKS::UNIQUE1: return character_data::GetUniqueMove(fighter_.ID, action).value_or(current_);
-        case ATTACKS::SPECIAL: fighter_.prepareForSpecialMove = true; break;
+        case ATTACKS::SPECIAL:
+            if (fighter_.isSimpleAnimation)
+                return SpecialAttack;
+            fighter_.prepareForSpecialMove = true;
+            break;
         }
         return current_;
     }
@@ -173,7 +177,7 @@ private:
     }
 
     bool IsAbleToGrapple() const {
-        return (isEngine() || parameters_.isBlockJustReleased) &&
+        return !fighter_.isSimpleAnimation && (isEngine() || parameters_.isBlockJustReleased) &&
                std::abs(fighter_.x - opponent_.x) <= GRAPPLE_DISTANCE &&
                opponent_.isTagTransition == TagTransition::None && opponent_.recoilSpeed == 0 &&
                isAnyOf(opponent_.ANIM, {Idle, Dizzy, Block});

@@ -17,6 +17,7 @@ namespace {
 constexpr double kLongestStep = 50;
 constexpr double kSpecialWaitMs = 200;
 constexpr int kFramesPerSkin = 30;
+constexpr double kKidsStartX = 90;
 constexpr QPointF kGunMuzzle{180, -160};
 constexpr QPointF kPuffFromHead{20, 100};
 
@@ -47,6 +48,7 @@ bool standsOpen(const FighterState& opponent) {
 
 player::player(Group& layer, const Options& options)
     : state{.ID = options.id,
+            .isSimpleAnimation = options.simpleAnimation.isTrue,
             .x = options.basePosition.x(),
             .y = options.basePosition.y(),
             .baseX = options.basePosition.x(),
@@ -60,6 +62,7 @@ player::player(Group& layer, const Options& options)
       frontLayer(texture.add<Group>().at(options.basePosition)),
       sounds(options.id),
       isPlayerOne_(options.isPlayerOne),
+      onEvent_(options.simpleAnimation.OnEvent),
       skinIndex_(std::max(options.skin, 1)) {
     AnimationState& track = playerSkeleton.group.state();
     track.onEvent = [this](const SkeletonEvent& event) { on_event(event); };
@@ -74,6 +77,7 @@ player::player(Group& layer, const Options& options)
 void player::Reset(Facing direction, double maxHealth, Indicator indicator) {
     update_2({state.x, state.y, Anim::Idle}, nullptr);
     state = {.ID = state.ID,
+             .isSimpleAnimation = state.isSimpleAnimation,
              .health = maxHealth,
              .x = state.x,
              .y = state.y,
@@ -101,13 +105,14 @@ void player::clean() {
     memory.clean();
     effects.clean();
     bubbles_.clean();
+    kids_.clean();
     texture.clean();
 }
 
 void player::update_2(const FighterInput& input, player* opponent) {
     playerSkeleton.updateAnim();
     animation_update(input.state);
-    if (opponent) {
+    if (opponent && !state.isSimpleAnimation) {
         // The body may have run on into a queued animation, whose root starts from rest again.
         if (!playerSkeleton.isPlaying(state.lastAnimationState))
             state.skipOneFrameToUpdateAnimationMovement = true;
@@ -120,6 +125,8 @@ void player::update_2(const FighterInput& input, player* opponent) {
     playerSkeleton.group.setPosition(state.position());
     bubbles_.Update();
     noteLaunches();
+    if (state.isSimpleAnimation)
+        events_.clear();  // No hit test follows that would take them.
     for (auto& [attack, frames] : damageCounter_)
         frames = std::max(frames - 1, 0);
     updateCharge();
@@ -140,6 +147,8 @@ void player::noteLaunches() {
                                            ? animName(*release.uniqueMove)
                                            : character_data::character(state.ID).SPECIAL_MOVE_NAME;
         requests.specialMoveThrowingInt = *variant;
+        if (state.isSimpleAnimation && release.event == u"kids")
+            kids_.CreateKid(kKidsStartX, texture, *variant);
         return;
     }
     if (state.ID == u"SANTA" && GetEvent("hoho"))
@@ -173,7 +182,7 @@ void player::approachSpecial(const player& opponent) {
             return;
         state.autoPilotTarget.reset();
         specialWait_ = after(kSpecialWaitMs, [this] {
-            effects.SetRageVisibility(FightEffects::Aura::Collapsing);
+            showAura(FightEffects::Aura::Collapsing);
             state.executeSpecialAttack = true;
         });
     } else if (state.prepareForSpecialMove && !state.executeSpecialAttack && !specialWait_.isActive() &&
@@ -189,11 +198,11 @@ void player::UpdatePlayerEffect() {
     effects.UpdateCursorEffect(playerSkeleton.partPosition(BodyPart::Body));
 }
 
-void player::StartRageAnimation() {
-    // Made only now, since its two atlases are large and most matches never show it.
-    if (!effects.GetRageVisibility())
+void player::showAura(FightEffects::Aura aura) {
+    // Made at its first use, since its two atlases are large and most matches never show it.
+    if (aura != FightEffects::Aura::Hidden && !std::exchange(hasAura_, true))
         effects.NewRageEffect(frontLayer, backLayer);
-    effects.SetRageVisibility(FightEffects::Aura::Shown);
+    effects.SetRageVisibility(aura);
 }
 
 void player::AddCursorEffect() {

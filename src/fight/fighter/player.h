@@ -2,6 +2,7 @@
 
 #include "fight/effects/fight_effect.h"
 #include "fight/effects/item.h"
+#include "fight/effects/kids.h"
 #include "fight/effects/player_bubble_text.h"
 #include "fight/fighter/fight_memory.h"
 #include "fight/fighter/fighter_body.h"
@@ -17,6 +18,13 @@ class overlay_player_indicator;
 /// the move that the match proposes, reacts to its skeleton's events, and deals and takes hits.
 class player : public Owner {
 public:
+    /// For a fighter that is shown alone, outside a match. It stays in place and its special starts at once.
+    struct SimpleAnimation {
+        bool isTrue = false;
+        /// Told when the special's charge is released.
+        std::function<void(const QString& event, const QString& id)> OnEvent;
+    };
+
     struct Options {
         QString id;
         Facing direction = IS_FACING_RIGHT;
@@ -26,6 +34,7 @@ public:
         bool isPlayerOne = true;
         int skin = 1;
         Weak<Node> headImage;
+        SimpleAnimation simpleAnimation;
     };
 
     enum class Indicator { None, Shown };
@@ -58,6 +67,10 @@ public:
     double get_x_value(double way);
     double getForCameraX() const;
 
+    /// Its nominal size, whatever its figure.
+    static constexpr double getWidth() { return 60; }
+    static constexpr double getHeight() { return 100; }
+
     void SetDirection(Facing direction, Turn turn = Turn::WhenFree);
 
     /// Turns both fighters to face each other.
@@ -81,7 +94,7 @@ public:
     ItemLaunchData GetHoldingWeaponData() const;
 
     void UpdateRage(double delta) { state.rage = std::clamp(state.rage + delta, RAGE.MIN, RAGE.MAX); }
-    void StartRageAnimation();
+    void StartRageAnimation() { showAura(FightEffects::Aura::Shown); }
     void AddCursorEffect();
     void dropCharge() { charge_ = {}; }
 
@@ -125,6 +138,7 @@ private:
     void noteLaunches();
     void updateCharge();
     void approachSpecial(const player& opponent);
+    void showAura(FightEffects::Aura aura);
     void applySkin();
     void wearPartyHat(bool isWorn);
 
@@ -149,9 +163,11 @@ private:
     void AfterHitCheck(bool isBlocked, bool victimInAir);
 
     const bool isPlayerOne_;
+    const std::function<void(const QString& event, const QString& id)> onEvent_;
     int skinIndex_;
     int skinCounter_ = 0;
     player_bubble_text bubbles_;
+    ramblers_kids_display_mode kids_;
     Weak<overlay_player_indicator> indicator_;
 
     /// The skeleton's events since the last hit test, with their numbers.
@@ -162,6 +178,7 @@ private:
     double tempGrappleDamage_ = 0;
     QPointF positionBeforeShake_;
     Charge charge_;
+    bool hasAura_ = false;
     int lastComboTriggered_ = 0;
     Task runTimer_;
     Task specialWait_;

@@ -112,7 +112,8 @@ void player::enterSpecial() {
     if (losesHatInSpecial(state.ID))
         wearPartyHat(false);
     showSpecialAttachments(true);
-    playerSkeleton.UseAttachment({});
+    if (!state.isSimpleAnimation)
+        playerSkeleton.UseAttachment({});
     requests.isTargetingOpponent = state.ID == u"PRANK PIXEL PLAYER";
     if (state.ID == u"PIP LOWRY")
         NG().audio.loadPlaySFX(LOAD_SPLAT_REEL);
@@ -120,10 +121,10 @@ void player::enterSpecial() {
 
 void player::showSpecialAttachments(bool isShown) {
     const SpecialMoveAttachments props = character_data::SPECIAL_MOVE_ATTACHMENT(state.ID);
-    if (props.ONLY_IN_SIMPLE_ANIMATION)
+    if (props.ONLY_IN_SIMPLE_ANIMATION && !state.isSimpleAnimation)
         return;
     for (const SlotAttachment& prop : props.rows) {
-        // A skeleton that plays a stand-in for its special move has no slots for the props.
+        // The props are optional: a skeleton without their slots does its special move bare-handed.
         if (playerSkeleton.group.skeleton().data().findSlot(prop.slotName))
             playerSkeleton.UseAttachment(isShown ? prop.fileName : QString(), prop.slotName);
     }
@@ -184,10 +185,13 @@ void player::on_event(const SkeletonEvent& event) {
     } else if (event.stringValue == u"hit" && isGunfire(current)) {
         NG().audio.loadPlaySFX(LOAD_MAVERICK);
     } else if (current == SpecialAttack && state.ID == u"PRANK PIXEL PLAYER") {
-        if (event.stringValue == u"hold")
+        if (event.stringValue == u"hold") {
             charge_ = {Charge::Phase::Hold};
-        else if (event.stringValue == u"release")
+        } else if (event.stringValue == u"release") {
             charge_.phase = Charge::Phase::Release;
+            if (state.isSimpleAnimation)
+                call(onEvent_, event.stringValue, state.ID);
+        }
     }
 }
 

@@ -24,9 +24,10 @@ double smallestZoom(QSizeF area) {
     return metrics().ScreenWidth / (area.width() * kOverscan);
 }
 
-/// The whole street, and enough sky to reach the top of the screen in the widest view.
+/// The whole street, and enough sky to reach the top of the screen while the widest view shakes.
 QSizeF viewSize(QSizeF area) {
-    return (area * kOverscan).expandedTo({kStreetWidth, (area.height() - yadjustment) / smallestZoom(area)});
+    const double toScreenTop = area.height() - yadjustment + Arena::kStrongestShake;
+    return (area * kOverscan).expandedTo({kStreetWidth, std::ceil(toScreenTop / smallestZoom(area))});
 }
 
 }  // namespace
@@ -105,11 +106,6 @@ void Arena::updateCamera(QPointF first, QPointF second) {
     placeLayers();
 }
 
-void Arena::keepInSight(double firstX, double secondX) {
-    camera_.keepInSight(firstX, secondX);
-    placeLayers();
-}
-
 void Arena::screen_shake(ScreenShake& shake) {
     if (shake.counter <= 0)
         return;
@@ -121,7 +117,7 @@ void Arena::screen_shake(ScreenShake& shake) {
 
 void Arena::placeLayers() {
     view_.setScale(camera_.zoom());
-    view_.setPosition(fightBase_ + shakeOffset_ + QPointF(camera_.shift(), 0));
+    view_.setPosition(fightBase_ + shakeOffset_);
     background_.setScale(camera_.backgroundZoom());
     background_.setPosition(backgroundBase_ + shakeOffset_ / 3 +
                             QPointF(0, NG().STREET_HEIGHT * (1 - camera_.zoom())));

@@ -16,6 +16,9 @@ public:
     static constexpr double kRightWall = kStreetWidth / 2 - 140;
     static constexpr double kLeftWall = -kRightWall;
 
+    /// The scenery reaches this far beyond the screen, so a shake up to this offset uncovers nothing.
+    static constexpr int kStrongestShake = 11;
+
     /// `area` is the size of the fight area, which hangs from the top of the screen.
     Arena(Group& parent, QSizeF area, const StageSpec& stage);
 
@@ -26,7 +29,6 @@ public:
     void updateScenery();
     void updateBackdrop();
     void updateCamera(QPointF first, QPointF second);
-    void keepInSight(double firstX, double secondX);
 
     /// One frame of the shake, if it runs.
     void screen_shake(ScreenShake& shake);

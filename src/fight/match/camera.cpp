@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fight/kit/constants.h"
-
 namespace vl::fight {
 namespace {
 
@@ -18,10 +16,6 @@ constexpr double kEndOfOpening = 0.99;
 constexpr double kMargin = 0.38;
 constexpr double kReferenceY = 0.75;
 constexpr double kVerticalCorrection = 1.3;
-
-constexpr double kRoomBesideFighter = 130;
-/// The share of the way that the shift covers in one frame.
-constexpr double kShiftEase = 0.3;
 
 }  // namespace
 
@@ -44,14 +38,6 @@ void camera::update(QPointF first, QPointF second) {
         if (zoom_ >= kEndOfOpening)
             state_ = STATE_GAME;
     }
-}
-
-void camera::keepInSight(double firstX, double secondX) {
-    const auto cutOff = [this](double reach) { return std::max(0.0, reach * zoom_ - screen_.width() / 2); };
-    const double wanted = cutOff(kRoomBesideFighter - std::min(firstX, secondX)) -
-                          cutOff(kRoomBesideFighter + std::max(firstX, secondX));
-    const double spareStreet = cutOff(kStreetWidth / 2);
-    shift_ = std::clamp(std::lerp(shift_, wanted, kShiftEase), -spareStreet, spareStreet);
 }
 
 double camera::targetFor(QPointF fighter) const {

@@ -19,8 +19,12 @@ constexpr std::array kNameAboveHead{20.0, 10.0};
 /// HAILSTRIKE's hat, which it throws as its boomerang. The slot has the same name.
 constexpr char kBoomerangHat[] = "chara38_18";
 
+bool isSpecialOf(const QString& id, const QString& item) {
+    return item == character_data::character(id).SPECIAL_MOVE_NAME;
+}
+
 double launchX(const QString& item, const FighterState& thrower, double opponentX) {
-    if (item == "HOSTILE TAKEOVER" || item == "MERRY CHRISTMAS")
+    if (isSpecialOf("ZEV MAGNATE", item) || isSpecialOf("SANTA", item))
         return opponentX;
     if (item == animName(Anim::VariationSanta))
         return -ahead(thrower.direction) * metrics().ScreenWidth;
@@ -96,11 +100,6 @@ bool Match::playHitStop() {
 
 void Match::updateCamera() {
     arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position());
-    // By the heads, since that of a fallen fighter lies far behind its feet.
-    const auto headX = [](const player& fighter) {
-        return fighter.state.x + fighter.playerSkeleton.partPosition(BodyPart::Head).x();
-    };
-    arena_.keepInSight(headX(fighter(1)), headX(fighter(2)));
 }
 
 void Match::runEngines() {
@@ -157,13 +156,11 @@ void Match::serveRequests(int side) {
 }
 
 void Match::startCinematic(int side) {
-    fighter(side).requests.cinematic = false;
-    cinematic_ = show_
-                     .add<overlay_rvalden_special_move>(
-                         {.opponent = character_data::IS_SHE(opponentOf(side).state.ID),
-                          .onDamage = [this, side] { fighter(side).aForceDamage = true; },
-                          .onFinishedAnimation = [this] { cinematic_ = nullptr; }})
-                     .at(metrics().centre());
+    auto& cinematic = show_.add<overlay_rvalden_special_move>(
+        {.opponent = character_data::IS_SHE(opponentOf(side).state.ID),
+         .onDamage = [this, side] { fighter(side).aForceDamage = true; },
+         .onFinishedAnimation = [this, side] { fighter(side).requests.cinematic = false; }});
+    cinematic_ = cinematic.at(metrics().centre());
 }
 
 void Match::launchItems(int side) {
@@ -187,7 +184,7 @@ void Match::launchSpecialItem(int side) {
     const FighterState& state = fighter.state;
     const QString item = std::exchange(fighter.requests.specialThrowingItem, {});
     Callback onBack;
-    if (item == "ZEV BOOMERANG") {
+    if (isSpecialOf("HAILSTRIKE", item)) {
         fighter.playerSkeleton.UseAttachment({}, kBoomerangHat);
         onBack = fighter.guarded(
             [&fighter] { fighter.playerSkeleton.UseAttachment(kBoomerangHat, kBoomerangHat); });

@@ -1,5 +1,6 @@
 // What a match makes of a landed hit: the next round of the script, and the show that goes with it.
 
+#include "engine/base/log.h"
 #include "engine/base/loop.h"
 #include "engine/display/stage.h"
 #include "fight/kit/globals.h"
@@ -19,14 +20,6 @@ constexpr int kEndlessShake = 100000;
 
 double contentX(double x) {
     return x + kContentSize.width() / 2;
-}
-
-/// The fighters' own reckoning seldom sees the script's last blow coming, and the slow motion should show a
-/// fall.
-void fellIfBeaten(player& victim) {
-    const FighterState& state = victim.state;
-    if (state.health <= HEALTH.MIN && !state.rules().isHitGround && !state.isBeingThrown())
-        victim.got_hit(Anim::KO, true);
 }
 
 }  // namespace
@@ -78,8 +71,7 @@ void Match::handle_collision(const HitResponse& hit, int victim) {
                                     fighter(victim).state.position() - QPointF(0, kNumberAboveFeet), damage);
     if (!hit.isGrappleMove)
         showSplash(hit, attacker);
-    if (!isGameOver_ && attacker == options_.FIGHT.WINNER)
-        fellIfBeaten(fighter(victim));
+
     lastHitX_ = contentX(hit.point.x());
     if (hit.specialMoveOwner.isEmpty())
         UpdatePlayerRage(attacker, 0);
@@ -147,6 +139,8 @@ void Match::showSplash(const HitResponse& hit, int attacker) {
 double Match::ApplyDamage(int struck) {
     using Hud = overlay_game_info;
     const ScriptPlayback::Damage damage = playback_.ApplyDamage(struck);
+    if (playback_.KOGAME())
+        logLine((struck == 2 ? options_.name1 : options_.name2) + " DID HIT");
     for (const int side : {1, 2}) {
         fighter(side).state.health = playback_.health(side);
         if (damage.victim.value_or(side) == side)

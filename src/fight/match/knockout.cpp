@@ -36,7 +36,7 @@ std::optional<Result> viewersResult(const FightShowOptions& options) {
 void Match::knockOut() {
     isGameOver_ = true;
     capture_ = {};
-    effects_.StartShakeEffect(50, 7, 11);
+    effects_.StartShakeEffect(50, 7, Arena::kStrongestShake);
     for (const int star : {1, 2})
         after(star * kStarEveryMs, [this] { fighter(1).effects.SpecialMoveScreenEffect(); });
     if (!lastHitX_)

@@ -6,7 +6,6 @@
 #include "engine/base/loop.h"
 #include "engine/display/shapes.h"
 #include "fight/kit/globals.h"
-#include "fight/kit/sheets.h"
 #include "fight/overlays/overlay_game_countdown.h"
 #include "fight/overlays/overlay_game_info.h"
 #include "fight/rules/character_data.h"
@@ -29,12 +28,6 @@ const StageSpec& chooseStage(const QString& name) {
     const auto named =
         std::ranges::find_if(stages, [&](const StageSpec& stage) { return name == stage.name; });
     return named != stages.end() ? *named : stages[rng().between(0, int(stages.size()) - 1)];
-}
-
-/// While the screen is still black, where the wait does not show as it would at the first hit.
-void loadHitSheets() {
-    for (const char* atlas : {kEffectData, kEffectData2, kEffectData3, kEffectData10, kGameplayData2})
-        sheet(atlas);
 }
 
 void creditPrize(const QString& prize, const QString& fighterId) {
@@ -103,7 +96,6 @@ void Match::PrepareNewGame() {
 void Match::startCountdown() {
     state_ = GAME_STATE_COUNTDOWN;
     const auto uncover = [this] {
-        loadHitSheets();
         animate(cover_, {.alpha = 0, .time = kCoverFadeMs, .onComplete = [this] { startPlay(); }});
     };
     countdown_ = ui_.add<overlay_game_countdown>(

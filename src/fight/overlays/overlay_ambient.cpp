@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 #include "engine/base/loop.h"
 #include "engine/display/shapes.h"
-#include "fight/kit/constants.h"
 #include "fight/kit/pictures.h"
 #include "fight/kit/utils.h"
 
@@ -23,16 +22,19 @@ Picture pictureOf(overlay_ambient::Type type) {
 
 }  // namespace
 
-/// A leaf or newspaper, which the wind carries to the right from one point to the next.
+/// A leaf or newspaper, which the wind carries from wall to wall, from one point to the next.
 class overlay_ambient::Drifter : public Image {
 public:
-    Drifter(Type type, double leftWall, const Params& params)
+    Drifter(Type type, const Options& street, const DriftParams& params)
         : Image(pictureOf(type)),
+          way_(ahead(params.direction)),
+          endX_(way_ > 0 ? street.rightWall : street.leftWall),
           baseRotation_(type == Type::leaf ? rng().between(0, 359) : 0),
           spin_(rng().between(2, 4)),
           speed_(params.speedX.value_or(rng().between(15, 20))) {
-        const QPointF start{leftWall - 30 * rng().between(0, 10), 10.0 * eitherWay(0, 20)};
-        target_ = start + QPointF(100, 100);
+        const double wallBehind = way_ > 0 ? street.leftWall : street.rightWall;
+        const QPointF start{wallBehind - way_ * 30 * rng().between(0, 10), 10.0 * eitherWay(0, 20)};
+        target_ = start + QPointF(way_ * 100, 100);
         setPosition({start.x(), params.y.value_or(start.y())});
         setRotation(baseRotation_);
         setScale(SKELETON_SCALE);
@@ -42,13 +44,17 @@ public:
         if (const double distance = getDistance(position(), target_); distance > 0)
             setPosition(position() + (target_ - position()) * speed_ / distance);
         if (std::abs(target_.x() - x()) <= speed_)
-            target_ = position() + QPointF{double(rng().between(200, 400)), double(eitherWay(20, 50))};
+            target_ = position() + QPointF{way_ * rng().between(200, 400), double(eitherWay(20, 50))};
         setRotation(rotation() + spin_);
         if (std::abs(rotation() - baseRotation_) > kSwing)
             spin_ = -spin_;
+        if ((x() - endX_) * way_ > 0)
+            clean();
     }
 
 private:
+    double way_;
+    double endX_;
     double baseRotation_;
     double spin_;
     double speed_;
@@ -86,20 +92,16 @@ private:
     int landingsLeft_ = 0;
 };
 
-void overlay_ambient::Create(Group& layer, Type type, const Params& params) {
+void overlay_ambient::Create(Group& layer, Type type, const DriftParams& params) {
     if (type == Type::coke)
         cans_.add(layer.add<Can>(options_.streetY));
     else
-        drifters_.add(layer.add<Drifter>(type, options_.leftWall, params));
+        drifters_.add(layer.add<Drifter>(type, options_, params));
 }
 
 void overlay_ambient::Update() {
     cans_.forEach(&Can::hop);
-    drifters_.forEach([this](Drifter& drifter) {
-        drifter.drift();
-        if (drifter.x() > options_.rightWall)
-            drifter.clean();
-    });
+    drifters_.forEach(&Drifter::drift);
 }
 
 void overlay_ambient::ShakeHappen() {

@@ -1,9 +1,17 @@
 #pragma once
 
 #include "engine/display/group.h"
+#include "fight/kit/constants.h"
 #include "fight/kit/node_list.h"
 
 namespace vl::fight {
+
+/// How a leaf or newspaper sets off. What is not given is drawn at random.
+struct DriftParams {
+    std::optional<double> speedX;
+    std::optional<double> y;
+    Facing direction = IS_FACING_RIGHT;
+};
 
 /// The props of the street stages: leaves and newspapers in the wind, and a can that hops when the ground
 /// shakes.
@@ -17,18 +25,12 @@ public:
 
     enum class Type { leaf, newspaper, coke };
 
-    /// In place of what is drawn at random for a leaf or newspaper.
-    struct Params {
-        std::optional<double> speedX;
-        std::optional<double> y;
-    };
-
     explicit overlay_ambient(Options options) : options_(options) {}
     ~overlay_ambient() { clean(); }
 
-    void Create(Group& layer, Type type, const Params& params = {});
+    void Create(Group& layer, Type type, const DriftParams& params = {});
 
-    /// Moves every prop by one frame. Those that pass the right wall are removed.
+    /// Moves every prop by one frame. Those that pass the wall ahead are removed.
     void Update();
     void ShakeHappen();
     void RemoveAll();

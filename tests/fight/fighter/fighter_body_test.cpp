@@ -3,20 +3,16 @@
 #include <set>
 
 #include "engine/display/shapes.h"
+#include "fight/fighter/move_choice.h"
 #include "fight/fighter/player.h"
 #include "fight/fighter/tag_switch.h"
-#include "fight/kit/globals.h"
-#include "support/test_core.h"
+#include "fight/rules/character_data.h"
+#include "support/fight_stage.h"
 
 namespace vl::fight {
 namespace {
 
-class Body : public testing::Test {
-protected:
-    TestCore core;
-    NRV_Globals globals;
-    Group& layer = stage().add<Group>();
-};
+using Body = FightStage;
 
 TEST_F(Body, WearsTheAvatarUnmirroredOrElseItsOwnFace) {
     FighterBody plain(layer, "RYX", nullptr);
@@ -35,6 +31,65 @@ TEST_F(Body, WearsTheAvatarUnmirroredOrElseItsOwnFace) {
     avatar.clean();
     EXPECT_EQ(body.getCollisionBody(), box);
     body.updateAnim();
+}
+
+/// No group fighter is baked, so this gives a fighter's freshly loaded skeleton the members' skins, each with
+/// a head and a torso of its own.
+void makeGroupFighter(player& fighter) {
+    auto& data = const_cast<SkeletonData&>(fighter.playerSkeleton.group.skeleton().data());
+    fighter.state.ID = "ZEV RAMBLERS";
+    data.drawOrder[*data.findSlot("chara19_33")].name = "hat";
+    for (const QString& member : character_data::CHAR_SKIN(fighter.state.ID)) {
+        for (const QString part : {"chara19_1", "chara19_3a"}) {
+            const size_t slot = *data.findSlot(part);
+            Attachment& own = data.skins[member][{slot, part}] = *data.findAttachment(slot, part);
+            own.name = member == "RYX" ? part : "chara19_4";
+        }
+    }
+}
+
+TEST_F(Body, AGroupFighterShowsItsNextMemberEverySecondAndKeepsTheAvatar) {
+    const Weak<Node> avatar = stage().add<Circle>(60);
+    player fighter(layer, {.id = "RYX", .headImage = avatar});
+    makeGroupFighter(fighter);
+    for (const int skin : {2, 3, 4, 5, 6, 7, 1}) {
+        for (int frame = 0; frame < 30; ++frame)
+            fighter.UpdateSkin();
+        fighter.update_2({}, nullptr);
+        EXPECT_EQ(fighter.GetSkin(), skin);
+        EXPECT_EQ(named("chara19_3a.png").size(), skin == 2 ? 1u : 0u);
+        ASSERT_TRUE(avatar);
+    }
+}
+
+TEST_F(Body, AFighterShownAloneDoesItsSpecialAtOnceAndInPlace) {
+    QStringList told;
+    const auto tell = [&](const QString& event, const QString& id) { told << event << id; };
+    player fighter(layer,
+                   {.id = "PRANK PIXEL PLAYER", .basePosition = {70, 0}, .simpleAnimation = {true, tell}});
+    for (int frame = 0; frame < 40; ++frame) {
+        const auto action = frame == 0 ? std::optional(ATTACKS::SPECIAL) : std::nullopt;
+        fighter.update_2({.state = determine_move(fighter.state, MOVES::IDLE, action, {})}, nullptr);
+    }
+    EXPECT_EQ(told, QStringList({"release", "PRANK PIXEL PLAYER"}));
+    EXPECT_EQ(fighter.state.lastAnimationState, Anim::Idle);
+    EXPECT_EQ(fighter.state.x, 70);
+
+    fighter.state.ID = "ZEV RAMBLERS";
+    const int parts = fighter.texture.childCount();
+    fighter.playerSkeleton.group.state().onEvent({.stringValue = "kids"});
+    fighter.update_2({}, nullptr);
+    fighter.update_2({}, nullptr);
+    EXPECT_EQ(fighter.texture.childCount(), parts + 1);
+}
+
+TEST(DamageQueue, IsRoundedUpAndStopsAtZero) {
+    FighterState fighter{.health = 20};
+    for (const double left : {9, 0}) {
+        fighter.queue_damage(10.2);
+        EXPECT_EQ(fighter.health_update().total, 11);
+        EXPECT_EQ(fighter.health_update().health, left);
+    }
 }
 
 TEST_F(Body, AFighterWithoutDataCannotBeMade) {

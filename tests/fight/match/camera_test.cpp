@@ -8,10 +8,8 @@ namespace {
 constexpr double kWidest = 640.0 / 1200;
 
 void hold(camera& view, QPointF second, int frames) {
-    for (; frames > 0; --frames) {
+    for (; frames > 0; --frames)
         view.update({-160, second.y()}, second);
-        view.keepInSight(-160, second.x());
-    }
 }
 
 TEST(Camera, OpensWideAndClosesInAfterAWait) {
@@ -26,11 +24,11 @@ TEST(Camera, OpensWideAndClosesInAfterAWait) {
     EXPECT_EQ(view.zoom(), kWidest) << "while it is still opening, it zooms out at once";
 }
 
-TEST(Camera, InPlayItFollowsByStepsAndGivesWayOnlyAtTheEdge) {
+TEST(Camera, InPlayItFollowsByStepsDownToTheWidestView) {
     camera view({640, 1385}, kWidest);
     hold(view, {160, 527}, 150);
     EXPECT_EQ(view.zoom(), 1);
-    EXPECT_EQ(view.shift(), 0);
+
     hold(view, {343.2, 527}, 1);
     EXPECT_DOUBLE_EQ(view.zoom(), 0.99);
     hold(view, {343.2, 527}, 50);
@@ -38,8 +36,6 @@ TEST(Camera, InPlayItFollowsByStepsAndGivesWayOnlyAtTheEdge) {
 
     hold(view, {588, 527}, 50);
     EXPECT_EQ(view.zoom(), kWidest);
-    EXPECT_LT((588 + 100) * view.zoom() + view.shift(), 320) << "the fighter is whole";
-    EXPECT_GE(728 * view.zoom() + view.shift(), 320) << "and the street still reaches the edge";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include "core/metrics.h"
 #include "fight/overlays/overlay_game_result.h"
+#include "fight/rules/character_data.h"
 #include "match_fixture.h"
 #include "platform/audio.h"
+#include "support/fight_stage.h"
 
 namespace vl::fight {
 namespace {
@@ -32,7 +35,7 @@ TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     EXPECT_TRUE(show->isGameOver());
     EXPECT_EQ(state(1).health, 750);
     EXPECT_EQ(state(2).health, 0);
-    EXPECT_TRUE(state(2).rules().isHitGround);
+    EXPECT_FALSE(state(2).rules().isHitGround) << "by the fighters' own reckoning it was no final hit";
     const double untilCapture = runUntil([&] { return bool(show->getShareScreenshot()); });
     EXPECT_NEAR(untilCapture, 200, 1);
     for (const char* file : {"finalHit.jpg", "finalHit.igo"})
@@ -42,6 +45,7 @@ TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     EXPECT_GE(untilCapture + runUntilCall("gameover"), 2000);
 
     runUntilIn(1, Anim::WinIdle);
+    runUntilIn(2, Anim::LoseIdle);
     EXPECT_EQ(calls.join(' '), "fightstart 1 2 3 5 screenshot gameover");
 }
 
@@ -147,6 +151,41 @@ TEST_F(Show, ClosingAtAnyMomentLeavesNothingToTheNextMatch) {
         core.wait(500);
         EXPECT_EQ(state(1).position(), QPointF(-160, match().arena().groundY()));
         show.clean();
+    }
+}
+
+TEST_F(Show, TenMatchesLeaveNoMoreBehindThanOne) {
+    const auto leftAfterMatch = [&](int number) {
+        start({.rounds = {{2, 1, 300}, {0, 2, 0}, {1, 3, 1000}}, .WINNER = 1},
+              [&](FightShowOptions& options) {
+                  options.gender2 = character_data::CHARACTER_SELECT_LIST()[number];
+                  options.tracking1 = true;
+                  options.seed = number;
+              });
+        runUntilCall("gameover");
+        show.clean();
+        core.wait(4000);
+        return std::tuple(Node::liveCount(), Job::activeCount(), device().audio().loadedCount(),
+                          NG().sheets.size());
+    };
+    const auto afterOne = leftAfterMatch(0);
+    for (int number = 1; number < 10; ++number)
+        EXPECT_EQ(leftAfterMatch(number), afterOne);
+}
+
+TEST_F(Show, TheSceneryCoversTheTopOfTheScreenWhileTheWidestViewShakes) {
+    start({.WINNER = 1});
+    takeOver(2 * Arena::kRightWall);
+    const Node& street = *named("Lobby Street.png").at(0);
+    const Node& view = *street.parent()->parent()->parent();
+    core.wait(3000);
+    match().fighter(1).aForceDamage = true;
+    runUntilCall("screenshot");
+    for (int frame = 0; frame < 50; ++frame) {
+        loop().advance();
+        const QRectF seen = street.contentBounds() & view.contentBounds();
+        ASSERT_TRUE(
+            seen.contains(QRectF(metrics().screenRect().topLeft(), QSizeF(metrics().ScreenWidth, 1))));
     }
 }
 

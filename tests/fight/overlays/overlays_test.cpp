@@ -119,7 +119,8 @@ TEST_F(Overlays, LeavesBlowAwayAndTheCanHopsWhenTheGroundShakes) {
     overlay_ambient ambient({.leftWall = -588, .rightWall = 588, .streetY = 500});
     ambient.Create(layer, overlay_ambient::Type::coke);
     for (int i = 0; i < 20; ++i)
-        ambient.Create(layer, i % 2 ? overlay_ambient::Type::leaf : overlay_ambient::Type::newspaper);
+        ambient.Create(layer, i % 2 ? overlay_ambient::Type::leaf : overlay_ambient::Type::newspaper,
+                       {.direction = i < 15 ? IS_FACING_RIGHT : IS_FACING_LEFT});
     const Node& can = layer.child(0);
     const double restingY = can.y();
     ambient.ShakeHappen();

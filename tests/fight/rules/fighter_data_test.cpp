@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "fight/rules/character_data.h"
 #include "fight/rules/character_rules.h"
+#include "fight/rules/move_list.h"
 #include "fight/rules/weapon_data.h"
 
 namespace vl::fight {
@@ -143,6 +144,7 @@ TEST_P(FighterData, HasEverythingThatTheTablesName) {
 
     for (const auto& [place, attachment] : skeleton.data().skins.at("default"))
         expectPicture(attachment.name);
+    EXPECT_TRUE(QFile::exists(resourcePath(GetCharName(id).replace(".png", "@2x.png"))));
     if (id == "VARNO QBX")
         expectPicture("weapon_PixelBox");
     if (id == "ZEV MAGNATE")
@@ -166,6 +168,8 @@ TEST_P(FighterData, FiresTheEventsThatMoveAMatchOn) {
                                            {DamageGrapple2, "ground"},
                                            {DamageLarch, "ground"}};
     for (const Anim anim : allAnims()) {
+        if (anim == SpecialAttack)
+            continue;  // Its events differ by fighter; the match's tests play each one.
         SCOPED_TRACE(animName(anim).toStdString());
         const AnimConstraints& rules = get_constraints(anim);
         const bool isLaunch = launches.contains(anim);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr char kCharactersFolder[] = "app_source_folder/ZIV/skeleton-data/Characters/";
 constexpr char kWeaponSlot[] = "l_weapon";
+constexpr char kSpecialClip[] = "Special-Attack";
 
 /// A thrown picture is shown at this scale, and must then be as large as it was in the hand.
 constexpr double kThrowScale = 0.7;
@@ -81,13 +82,27 @@ public:
 
     void perform(const Choreography& choreography) {
         for (const auto& [name, move] : choreography.moves)
-            file_.addAnimation(name, move);
+            file_.addAnimation(name, name == kSpecialClip ? asOwnSpecial(move) : move);
         const QByteArray json = file_.json();
         output_.file(folder() + id_ + ".json", json, [&] { return json; });
     }
 
 private:
     QString folder() const { return kCharactersFolder + id_ + '/'; }
+
+    /// The shared special move, with the events that the cast lists in place of its own:
+    /// "FRAME,STRING[,INT]" each.
+    Move asOwnSpecial(Move move) const {
+        const QStringList events = costume_.words("special");
+        if (!events.isEmpty())
+            move.events.clear();
+        for (const QString& event : events) {
+            const QStringList fields = event.split(',');
+            move.events.push_back(
+                {int(numberIn(fields.first())), fields.value(1), int(numberIn(fields.value(2, "0")))});
+        }
+        return move;
+    }
 
     /// Bakes the drawings, stacked, as one picture, and returns what it covers.
     QRectF bakePicture(const QString& name, const QStringList& drawings, Fit fit, double scale = 1) {
