@@ -102,6 +102,17 @@ TEST_F(Painting, PicturesAreReadByContentAndAgainWhenRewritten) {
     EXPECT_TRUE(log.contains("ERROR: missing resource nowhere.png"));
 }
 
+TEST_F(Painting, ATextRunsInTheDirectionOfItsFirstWord) {
+    const auto redSquareIsAt = [](const QString& text, double share) {
+        const Picture picture = stage().capture(stage().add<Text>(text, TextStyle{.size = 40}), kBlack);
+        const Color color =
+            picture.colorAt({share * picture.size().width(), picture.size().height() / 2});
+        return color.r > 0.5 && color.b < 0.5;
+    };
+    EXPECT_TRUE(redSquareIsAt("hello 🟥", 0.9));
+    EXPECT_TRUE(redSquareIsAt("مرحبا 🟥", 0.1));
+}
+
 TEST_F(Painting, WhatWasMeasuredToFitNeverWraps) {
     for (const QString text : {"1,234,567 subscribers", "مرحبا بالعالم 12", "ねこノート 🐱 wow"}) {
         for (double size = 9; size < 60; size += 3.7) {

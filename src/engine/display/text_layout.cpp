@@ -21,6 +21,7 @@ TextLayout::TextLayout(QString text, const QFont& font, double fontSize, std::op
     : scale_(std::max(fontSize, 0.01) / font.pixelSize()) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(wrapWidth ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LayoutDirectionAuto);  // A text that begins in Arabic runs from the right.
     option.setUseDesignMetrics(true);
     layout_.setText(text.left(kLongestText).remove('\r').replace('\n', QChar::LineSeparator));
     layout_.setFont(font);
