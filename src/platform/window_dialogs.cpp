@@ -15,6 +15,7 @@ constexpr double kCornerRadius = 28;
 constexpr double kTallestMessage = 480;
 constexpr QSizeF kPreviewSize{kPanelWidth - 2 * kPadding, 420};
 constexpr double kAppearMs = 120;
+constexpr double kAppearScale = 1.08;
 constexpr Color kPanel = Color::rgb(246, 246, 248);
 constexpr Color kInk = Color::rgb(24, 24, 28);
 constexpr Color kRule = Color::rgb(205, 205, 212);
@@ -49,8 +50,10 @@ public:
             addButton(content.buttons[i], i + 1);
         background.setHeight(bottom_);
         panel_.setAnchorsChildren(true);
-        panel_.setScale(1.08);
-        animate(panel_, {.scale = 1, .time = kAppearMs, .easing = Ease::OutQuad});
+        // With a picture, the sheet is taller than the shortest screens.
+        const double scale = std::min(1.0, (stage().screen().size.height() - kPadding) / bottom_);
+        panel_.setScale(kAppearScale * scale);
+        animate(panel_, {.scale = scale, .time = kAppearMs, .easing = Ease::OutQuad});
     }
 
     void choose(std::optional<int> index) {

@@ -50,12 +50,12 @@ card_alert::card_alert(Options options)
     // The panel grows with its message, but not so far that its buttons leave the screen.
     const double bodyRoom = std::max(safeBox().height() - heightWithoutBody, kTitleHeight);
     auto& body =
-        addText(options_.body, regular(30).aligned(Align::Left), fitted(width - 2 * kMargin, bodyRoom));
+        addText(options_.body, regular(30).aligned(Align::Left), fitted(width - 4 * kMargin, bodyRoom));
 
     const Node& panel = addPanel({width, heightWithoutBody + body.height()});
     title.atX(kMargin).topAt(panel.top() + kMargin);
     auto& rule = add<Rect>(width, 2, highlightColor(setup().COLOR_PRIMARY)).atY(title.y() + title.height());
-    body.atX(kMargin).topAt(rule.bottom() + 2 * kMargin);
+    body.topAt(rule.bottom() + 2 * kMargin);
     for (int index = buttonCount; index >= 1; --index)
         addButton(index, panel);
     if (options_.tapOffToClose)
