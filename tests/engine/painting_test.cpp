@@ -105,8 +105,7 @@ TEST_F(Painting, PicturesAreReadByContentAndAgainWhenRewritten) {
 TEST_F(Painting, ATextRunsInTheDirectionOfItsFirstWord) {
     const auto redSquareIsAt = [](const QString& text, double share) {
         const Picture picture = stage().capture(stage().add<Text>(text, TextStyle{.size = 40}), kBlack);
-        const Color color =
-            picture.colorAt({share * picture.size().width(), picture.size().height() / 2});
+        const Color color = picture.colorAt({share * picture.size().width(), picture.size().height() / 2});
         return color.r > 0.5 && color.b < 0.5;
     };
     EXPECT_TRUE(redSquareIsAt("hello 🟥", 0.9));

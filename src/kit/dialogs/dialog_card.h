@@ -11,6 +11,8 @@ enum class DialogAnswer { left, middle, right, return_key };
 /// The colours of a dialog's left and right button.
 inline constexpr Color kDecliningColor = Color::rgb(228, 0, 0);
 inline constexpr Color kAcceptingColor = Color::rgb(52, 155, 255);
+/// Sets a text field off from a white card or page.
+inline constexpr Color kFieldColor = Color::grey(0.94);
 
 /// A dialog's text button, half as wide as its card.
 class AnswerButton : public Group {

@@ -8,7 +8,6 @@ namespace {
 constexpr double kTopMargin = 30;
 constexpr double kFieldPadding = 14;
 constexpr double kRoomAroundTextBox = 100;
-constexpr Color kFieldColor = Color::grey(0.94);
 
 }  // namespace
 

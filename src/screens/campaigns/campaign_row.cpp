@@ -5,13 +5,14 @@
 #include "core/texts.h"
 #include "engine/base/loop.h"
 #include "screens/campaigns/campaign_parts.h"
+#include "screens/common/account_names.h"
 
 namespace vl {
 namespace {
 
 constexpr double kThumbnailSide = 86;
 constexpr double kThumbnailRadius = 10;
-constexpr int kTitleLimit = 100;
+constexpr int kLongestTitle = 99;
 constexpr int kCutTitleLength = 97;
 constexpr double kTitleHeight = 40;
 constexpr double kBarHeight = 10;
@@ -20,8 +21,7 @@ constexpr double kAmountWidth = 76;
 constexpr double kIconSide = 28;
 
 QString shownTitle(const CampaignRecord& campaign) {
-    const QString title = campaign.title().value_or(QString());
-    return characterCount(title) < kTitleLimit ? title : ellipsized(title, kCutTitleLength);
+    return cutName(campaign.title().value_or(QString()), kLongestTitle, kCutTitleLength);
 }
 
 QString metricIcon(const QString& mode) {

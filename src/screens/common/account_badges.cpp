@@ -1,6 +1,5 @@
 #include "screens/common/account_badges.h"
 
-#include "core/remote_image.h"
 #include "core/setup.h"
 #include "kit/base/styles.h"
 #include "screens/common/profile_picture.h"
@@ -9,23 +8,16 @@ namespace vl {
 namespace {
 
 constexpr double kFadeInMs = 100;
-constexpr QSizeF kVerifiedBadgeSize{34, 41};
 constexpr QSizeF kPeopleIconSize{28, 18};
 
 }  // namespace
 
 Placed<Circle>& addAvatar(Group& parent, const Avatar& avatar) {
     auto& circle = parent.add<Circle>(avatar.radius).withAlpha(0);
-    if (!avatar.address)
-        return circle;
-    const auto fadeIn = [&circle](const Download&) {
-        circle.animate(circle, {.alpha = 1, .time = kFadeInMs});
-    };
-    new_remote_image(circle, {.address = *avatar.address,
-                              .fileName = profilePictureFile(avatar.username),
-                              .force_update = avatar.force_update,
-                              .defaultImage = kitImage("emptyProf.png"),
-                              .listener = fadeIn});
+    if (avatar.address) {
+        loadProfilePicture(circle, {avatar.username, *avatar.address, avatar.force_update},
+                           [&circle] { circle.animate(circle, {.alpha = 1, .time = kFadeInMs}); });
+    }
     return circle;
 }
 

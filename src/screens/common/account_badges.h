@@ -19,6 +19,7 @@ struct Avatar {
 /// profile.
 Placed<Circle>& addAvatar(Group& parent, const Avatar& avatar);
 
+inline constexpr QSizeF kVerifiedBadgeSize{34, 41};
 Placed<Image>& addVerifiedBadge(Group& parent);
 
 /// The edition's small sign for followers.

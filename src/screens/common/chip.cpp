@@ -2,12 +2,12 @@
 
 #include "core/colors.h"
 #include "core/setup.h"
-#include "core/texts.h"
+#include "screens/common/account_names.h"
 
 namespace vl {
 namespace {
 
-constexpr int kTitleLimit = 40;
+constexpr int kLongestTitle = 39;
 constexpr int kCutTitleLength = 37;
 // As shares of the chip's height.
 constexpr double kFontShare = 0.46;
@@ -17,16 +17,12 @@ constexpr char kPulseTag[] = "pulse";
 constexpr double kPulseScale = 1.1;
 constexpr double kPulseMs = 200;
 
-QString shownTitle(const QString& title) {
-    return characterCount(title) < kTitleLimit ? title : ellipsized(title, kCutTitleLength);
-}
-
 }  // namespace
 
 card_collectionItem::card_collectionItem(Options options)
     : View("card_collectionItem"), options_(std::move(options)) {
     const double height = options_.height;
-    caption_ = &addText(shownTitle(options_.title), bold(kFontShare * height));
+    caption_ = &addText(cutName(options_.title, kLongestTitle, kCutTitleLength), bold(kFontShare * height));
     pill_ = &add<RoundedRect>(caption_->width() + 2 * kMarginShare * height, height, height / 2);
     pill_->toBack();
     setSelected(options_.isSelected);

@@ -10,7 +10,6 @@ constexpr double kHeightWithoutSubject = 500;
 constexpr double kSubjectHeight = 52;
 constexpr double kGap = 10;
 constexpr double kGapBelowHeading = 20;
-constexpr Color kFieldColor = Color::grey(0.94);
 
 }  // namespace
 

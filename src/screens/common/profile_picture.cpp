@@ -8,38 +8,37 @@ namespace {
 
 /// A text of up to this many bytes stands for a missing address.
 constexpr int kLongestPlaceholder = 10;
+constexpr char kEmptyProfile[] = "QV_Modules/images/emptyProf.png";
 
 bool isAddress(const std::optional<QString>& text) {
     return text && text->toUtf8().size() > kLongestPlaceholder;
 }
 
-Task load(Shape& target, const QString& address, const QString& fileName, bool force,
+void load(Shape& target, const QString& address, const QString& fileName, bool force,
           const Callback& onFinish) {
-    return new_remote_image(target, {.address = address,
-                                     .fileName = fileName,
-                                     .force_update = force,
-                                     .defaultImage = "QV_Modules/images/emptyProf.png",
-                                     .listener = [onFinish](const Download&) { call(onFinish); }});
+    new_remote_image(target, {.address = address,
+                              .fileName = fileName,
+                              .force_update = force,
+                              .defaultImage = kEmptyProfile,
+                              .listener = [onFinish](const Download&) { call(onFinish); }});
 }
 
 }  // namespace
 
-QString profilePictureFile(const QString& username) {
-    return username + "Prof.png";
-}
-
-Task loadProfilePicture(Shape& target, const QString& username, const QString& address) {
-    return load(target, address, profilePictureFile(username), false, {});
+void loadProfilePicture(Shape& target, const PictureSource& source, const Callback& onFinish) {
+    load(target, source.address, source.username + "Prof.png", source.force_update, onFinish);
 }
 
 ProfilePicture::ProfilePicture(const AccountRecord& profile, Options options)
     : bg(add<Circle>(options.radius)),
       bg2(add<Image>("app_source_folder/images/emptycircle.png", options.ringSize)) {
     bg2.setTint(setup().COLOR_SECONDARY);
-    if (const auto address = profile.profile_picture())
-        load(bg, *address, profilePictureFile(profile.username()), options.force_update, options.onFinish);
-    else
+    if (const auto address = profile.profile_picture()) {
+        loadProfilePicture(bg, {profile.username(), *address, options.force_update}, options.onFinish);
+    } else {
+        bg.setFill(Picture::resource(kEmptyProfile));
         call(options.onFinish);
+    }
 }
 
 Placed<ProfilePicture>& createProfileDefault(Group& parent, const AccountRecord& profile,
@@ -53,7 +52,7 @@ Shape& createPlayerProfileHead(Group& parent, const AccountRecord& profile, Prof
     if (const auto icon = profile.head_icon(); isAddress(icon))
         load(head, *icon, profile.username() + "Head.png", options.force_update, options.onFinish);
     else if (const auto picture = profile.profile_picture(); isAddress(picture))
-        load(head, *picture, profilePictureFile(profile.username()), options.force_update, options.onFinish);
+        loadProfilePicture(head, {profile.username(), *picture, options.force_update}, options.onFinish);
     else
         call(options.onFinish);
     return head;

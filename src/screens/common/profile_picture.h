@@ -6,13 +6,19 @@
 
 namespace vl {
 
-/// The cached file of an account's picture, which every screen shares.
-QString profilePictureFile(const QString& username);
+struct PictureSource {
+    /// Names the cached file, which every screen shares.
+    QString username;
+    QString address;
+    /// Downloads the picture even when the cached copy is fresh.
+    bool force_update = false;
+};
 
-/// Fills a shape with the picture at that address, and with the empty profile until it is there.
-Task loadProfilePicture(Shape& target, const QString& username, const QString& address);
+/// Fills a shape with an account's picture, and with the empty profile until it is there. Calls back at once
+/// for a cached copy, and when a download ends.
+void loadProfilePicture(Shape& target, const PictureSource& source, const Callback& onFinish);
 
-/// An account's round picture inside a tinted ring.
+/// An account's round picture inside a tinted ring; the empty profile if it has none.
 class ProfilePicture : public Group {
 public:
     struct Options {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLongestName = 16;
 constexpr int kCutName = 14;
-constexpr QPointF kRankInset{20, 10};
+constexpr QPointF kRankInset{20, 12};
 constexpr double kPictureInset = 62;
 constexpr double kGap = 20;
 constexpr double kBadgeInset = 15;

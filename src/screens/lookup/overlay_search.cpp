@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kMargin = 40;
 constexpr double kTopGap = 10;
+constexpr double kListGap = 80;
 constexpr QSizeF kHelpSize{315, 60};
 constexpr double kChevronSide = 25;
 constexpr double kHeadingSize = 34;
@@ -41,7 +42,7 @@ overlay_search::overlay_search(Options options)
                                  .onClose = [this] { call(options_.onClose, std::nullopt); }}),
       options_(std::move(options)) {
     hideOnSwipe(backdrop());
-    const double top = addHeading(addTopRow()).bottom() + kMargin;
+    const double top = addHeading(addTopRow()).bottom() + kListGap;
     auto& list = add<ScrollView>({.size = {card_search_item::kSize.width(), screenBox().bottom() - top},
                                   .padding = {0, 0, 0, kMargin + metrics().bottomInset}})
                      .topAt(top);

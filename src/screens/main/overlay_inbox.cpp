@@ -9,6 +9,7 @@
 #include "engine/widgets/editor.h"
 #include "kit/base/card_stack.h"
 #include "kit/buttons/QV_BackButton.h"
+#include "kit/dialogs/dialog_card.h"
 #include "kit/dialogs/toast.h"
 #include "platform/device.h"
 
@@ -23,7 +24,6 @@ constexpr double kSenderShare = 0.3;
 constexpr double kDateShare = 0.6;
 constexpr double kToastOffset = 50;
 constexpr double kReplyHeight = 200;
-constexpr Color kReplyColor = Color::grey(0.94);
 constexpr double kSendHeight = 60;
 constexpr double kSendRadius = 25;
 constexpr double kScrollToEndMs = 80;
@@ -84,7 +84,8 @@ void reportSend(const ApiReply& reply) {
 
 }  // namespace
 
-overlay_inbox::overlay_inbox(Options) : Overlay("overlay_inbox", {.openMs = kOpenMs}) {
+overlay_inbox::overlay_inbox(Options)
+    : Overlay("overlay_inbox", {.openMs = kOpenMs, .openEase = Ease::OutQuart, .closeEase = Ease::InQuart}) {
     hideOnSwipe(backdrop());
     const Node& back = add<QV_BackButton>({.color = setup().COLOR_TEXT, .callBack = [this] { hide(); }})
                            .leftAt(safeBox().left() + kCardMargin)
@@ -127,7 +128,7 @@ void overlay_inbox::update(const std::vector<MessageRecord>& thread, const QStri
 void overlay_inbox::addReplyBox(const QString& draft) {
     replyBox_ = list_->push<TextBox>({.size = {cardWidth(), kReplyHeight},
                                       .style = regular(22).in(kBlack).aligned(Align::Left),
-                                      .background = kReplyColor,
+                                      .background = kFieldColor,
                                       .text = draft,
                                       .placeholder = "message to send"});
     listen(replyBox_->edited, [this](EditPhase phase) {

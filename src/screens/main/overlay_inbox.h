@@ -2,6 +2,7 @@
 
 #include "data/records/message_record.h"
 #include "kit/base/overlay.h"
+#include "screens/main/wait.h"
 
 namespace vl {
 
@@ -25,8 +26,6 @@ public:
     void hide_keyboard();
 
 private:
-    enum class Wait { Quietly, Blocking };
-
     void getMessages(Wait wait);
     void addReplyBox(const QString& draft);
     void addSendButton();

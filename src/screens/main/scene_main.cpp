@@ -143,7 +143,7 @@ void scene_main::updateHome() {
 /// Home fetches the tracked list, also as it is made. After a change of scheme it may not be there yet.
 void scene_main::refreshHome() {
     if (home_)
-        home_->refresh(tab_home::Wait::Blocking);
+        home_->refresh(Wait::Blocking);
     else
         addHome();
 }

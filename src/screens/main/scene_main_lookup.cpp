@@ -5,6 +5,7 @@
 #include "data/backend/api_connection.h"
 #include "data/records/history_entry.h"
 #include "data/records/tracked_list.h"
+#include "screens/common/confirmation.h"
 #include "screens/lookup/account_finder.h"
 #include "screens/main/card_header.h"
 #include "screens/main/scene_main.h"
@@ -14,7 +15,6 @@ namespace vl {
 namespace {
 
 constexpr char kNotFoundMessage[] = "Account not found.";
-constexpr int kYesButton = 2;
 
 const char* eventOf(AccountFinder::Step step) {
     switch (step) {
@@ -115,14 +115,9 @@ void scene_main::takeTrackedList(const AccountRecord& record) {
 }
 
 void scene_main::offerToUntrack(const QString& username) {
-    showAlert(
-        {.title = "Does not exist",
-         .message = '@' + username + " not found or username was changed. " + translate("stop_tracking"),
-         .buttons = {translate("cancel"), translate("yes")},
-         .onClose = guarded([this, username](KitAlert::Result result) {
-             if (result.index == kYesButton)
-                 unTrackAccount(username);
-         })});
+    askToConfirm("Does not exist",
+                 '@' + username + " not found or username was changed. " + translate("stop_tracking"),
+                 guarded([this, username] { unTrackAccount(username); }));
 }
 
 void scene_main::unTrackAccount(const QString& username) {

@@ -26,12 +26,14 @@ void scene_main::addProfile(const ShownProfile& shown) {
     if (profileTabIsOutdated_ ||
         ShownProfile(saveFile().lastGoalProfile()).profile().username() != record.username())
         profileTab_.clean();
-    saveFile().setLastGoalProfile(
-        ShownProfile(record, shown.fromLocal(), shown.searchTime().value_or(now())).json());
     trackingList_.clean();
     emptyProfile_.clean();
     if (!profileTab_)
         addProfileTab(shown);
+    // A tab that stays keeps its own record. Later answers and edits go there, so its successor needs that
+    // one.
+    saveFile().setLastGoalProfile(
+        ShownProfile(profileTab_->record(), shown.fromLocal(), shown.searchTime().value_or(now())).json());
     profileTab_->show();
 
     // From another page this runs the page switch, which comes back here and finds the record just stored.

@@ -2,6 +2,7 @@
 
 #include "data/records/account_record.h"
 #include "screens/main/tab_page.h"
+#include "screens/main/wait.h"
 
 namespace vl {
 
@@ -18,9 +19,6 @@ public:
         Callback openTracking;
         std::function<void(const QString& username)> openProfile;
     };
-
-    /// Whether a request shows the busy indicator, which blocks all input.
-    enum class Wait { Quietly, Blocking };
 
     explicit tab_home(Options options);
 

@@ -14,6 +14,7 @@ public:
         : TabPage("tab_profile", {options.width, options.height}, kClear),
           screen_(add<profile>(std::move(options))) {}
 
+    const AccountRecord& record() const { return screen_.record(); }
     void update(const AccountRecord& data) { screen_.update(data); }
 
     void show() override {

@@ -10,6 +10,7 @@
 #include "kit/buttons/QV_FancyButton.h"
 #include "platform/device.h"
 #include "platform/shell.h"
+#include "screens/common/account_names.h"
 
 namespace vl {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr double kStretch = 4.3;
 /// No row of pills lies lower than this many collapsed heights.
 constexpr double kLowestRow = 3.5;
-constexpr int kTooLongTag = 40;
+constexpr int kLongestTag = 39;
 constexpr int kCutTagLength = 37;
 constexpr double kPillHeight = 40;
 constexpr double kPillGap = 8;
@@ -30,7 +31,7 @@ void openHashtagApp() {
 }
 
 QString pillText(const QString& tag) {
-    return characterCount(tag) < kTooLongTag ? tag : ellipsized(tag, kCutTagLength);
+    return cutName(tag, kLongestTag, kCutTagLength);
 }
 
 }  // namespace

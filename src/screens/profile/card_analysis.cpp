@@ -78,8 +78,7 @@ void card_analysis::createContent() {
 
 Placed<Group>& card_analysis::addTile(Group& strip, const AnalysisPair& pair) {
     auto& tile = strip.add<Group>();
-    auto& area = tile.add<Rect>(kTileSize).hidden();
-    area.setHitTestable(true);
+    const auto& area = tile.add<Rect>(kTileSize, kClear);
     tile.add<Image>(pair.icon, kIconSide).inside(area, anchor::topLeft);
     tile.add<Image>(pair.icon2, kIconSide).inside(area, anchor::topRight);
     tile.add<QV_Text>(translate(pair.title), light(20)).inside(area, anchor::bottom);

@@ -9,6 +9,7 @@
 #include "data/insights.h"
 #include "kit/buttons/QV_FancyButton.h"
 #include "screens/collections/card_badges.h"
+#include "screens/common/account_badges.h"
 #include "screens/common/change_badge.h"
 #include "screens/common/profile_picture.h"
 #include "screens/profile/edition_wording.h"
@@ -22,7 +23,6 @@ constexpr double kPictureRadius = 72;
 constexpr double kRingSide = 150;
 constexpr double kHeadSize = 120;
 constexpr QSizeF kAuraSize{129.5, 23};
-constexpr QSizeF kVerifiedSize{34, 41};
 constexpr QSizeF kInactiveSize{98, 84};
 
 constexpr double kNameTop = 47;
@@ -43,7 +43,7 @@ constexpr double kBioInset = 30;
 constexpr double kBioGap = 10;
 
 constexpr double kFactsHeight = 340;
-constexpr double kFactHeight = 65;
+constexpr double kFactHeight = 72;
 constexpr double kFactIconSide = 68;
 constexpr QSizeF kPaperShape{950, 294};
 
@@ -60,12 +60,12 @@ TextStyle bioStyle() {
 }
 
 /// Goes there and back without end, in `out.time` each way.
-void pulse(Node& node, Motion out, Motion back) {
+void swing(Node& node, Motion out, Motion back) {
     Motion first = out;
     first.onComplete = [&node, out, back] {
         Motion second = back;
         second.time = out.time;
-        second.onComplete = [&node, out, back] { pulse(node, out, back); };
+        second.onComplete = [&node, out, back] { swing(node, out, back); };
         node.animate(node, second);
     };
     node.animate(node, first);
@@ -164,13 +164,11 @@ void card_profile::addFighterHead(Node& picture) {
     const Shape& head =
         createPlayerProfileHead(fighter, account(), {.size = kHeadSize, .force_update = true});
     aura.atY(std::min(head.height(), picture.height()) / 2);
-    pulse(aura, {.xScale = 1.2, .yScale = 0.8, .time = 700}, {.scale = 1});
-    pulse(aura, {.alpha = 0.5, .time = 1500}, {.alpha = 1});
+    swing(aura, {.xScale = 1.2, .yScale = 0.8, .time = 700}, {.scale = 1});
+    swing(aura, {.alpha = 0.5, .time = 1500}, {.alpha = 1});
 
     picture.setVisible(false);
-    auto& place = add<Rect>(picture.size()).at(picture.position()).hidden();
-    place.setHitTestable(true);
-    place.onTap([&picture, &fighter] {
+    add<Rect>(picture.size(), kClear).at(picture.position()).onTap([&picture, &fighter] {
         picture.setVisible(fighter.isVisible());
         fighter.setVisible(!picture.isVisible());
     });
@@ -179,9 +177,8 @@ void card_profile::addFighterHead(Node& picture) {
 void card_profile::addName(const QRectF& box) {
     double width = box.width();
     if (account().is_verified()) {
-        add<Image>(appImage("verified_badge.png"), kVerifiedSize)
-            .inside(panel_, anchor::topRight, kCardPadding);
-        width -= kVerifiedSize.width();
+        addVerifiedBadge(*this).inside(panel_, anchor::topRight, kCardPadding);
+        width -= kVerifiedBadgeSize.width();
     }
     addText(account().displayName().toUpper(), bold(kNameSize).aligned(Align::Left),
             fitted(width, box.height()))
@@ -197,7 +194,7 @@ void card_profile::addTodaysGain(const DayChanges& changes) {
                                          .form = ChangeForm::GroupedWhileSmall,
                                          .suffix = ' ' + words.gainMetric + " today"})
                       .topAt(kCardPadding)
-                      .rightAt(panel_.right() - 2 * kCardPadding - kVerifiedSize.width());
+                      .rightAt(panel_.right() - 2 * kCardPadding - kVerifiedBadgeSize.width());
     addToolTip(badge, "Recent " + firstToUpper(words.gainPost) + ' ' + firstToUpper(words.gainMetric),
                QString("Your most recent %1s gained %2 %3 so far today!")
                    .arg(words.gainPost, numberText(std::trunc(gain)), words.gainMetric));
@@ -248,9 +245,9 @@ void card_profile::addCount(const Count& count, const QRectF& slot) {
         return;
     add<Rect>(slot.width() * kUnderlineShare, kUnderlineHeight, setup().COLOR_ACCENT)
         .inside(slot, anchor::bottom);
-    auto& target = add<Rect>(slot.size()).inside(slot).hidden();
-    target.setHitTestable(true);
-    target.onTap([count] { showAlert({count.title, pretty_comma(count.exact), {"OK"}}); });
+    add<Rect>(slot.size(), kClear).inside(slot).onTap([count] {
+        showAlert({count.title, pretty_comma(count.exact), {"OK"}});
+    });
 }
 
 Placed<Group>& card_profile::addPrivateStamp() {

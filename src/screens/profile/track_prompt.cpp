@@ -4,12 +4,11 @@
 #include "data/backend/api_connection.h"
 #include "data/records/event_record.h"
 #include "data/records/tracked_list.h"
+#include "screens/common/confirmation.h"
 #include "screens/tracking/overlay_tracking_configure.h"
 
 namespace vl {
 namespace {
-
-constexpr int kYesButton = 2;
 
 void startTracking(const TrackPrompt& prompt) {
     const auto started = [prompt](const ApiReply& reply) {
@@ -41,17 +40,10 @@ void stopTracking(const TrackPrompt& prompt) {
 
 void promptTracking(const TrackPrompt& prompt) {
     logEvent("trackAccount");
-    if (prompt.account.tracking()) {
-        showAlert({.title = translate("confirm"),
-                   .message = translate("stop_tracking"),
-                   .buttons = {translate("cancel"), translate("yes")},
-                   .onClose = [prompt](KitAlert::Result result) {
-                       if (result.index == kYesButton)
-                           stopTracking(prompt);
-                   }});
-    } else if (saveFile().accountsTracked() < saveFile().accountsAllowed()) {
+    if (prompt.account.tracking())
+        askToConfirm(translate("confirm"), translate("stop_tracking"), [prompt] { stopTracking(prompt); });
+    else if (saveFile().accountsTracked() < saveFile().accountsAllowed())
         startTracking(prompt);
-    }
 }
 
 }  // namespace vl

@@ -54,8 +54,6 @@ double overlay_tracking_configure::addGreeting(const QRectF& panel) {
     const double width = panel.width() - 2 * kMargin;
     const auto& picture = createProfileDefault(*this, options_.profile, {.radius = 72, .ringSize = 150})
                               .inside(panel, anchor::topLeft, kMargin);
-    if (!options_.profile.profile_picture())
-        picture.bg.setFill(Picture::resource(kitImage("emptyProf.png")));
     add<Image>(appImage("graph_icon_large.png"), 100, 55)
         .tinted(setup().COLOR_TEXT)
         .rightAt(width / 2)

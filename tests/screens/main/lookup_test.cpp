@@ -2,6 +2,7 @@
 #include "data/records/tracked_list.h"
 #include "engine/widgets/indicators.h"
 #include "fixture.h"
+#include "platform/plugins/analytics_service.h"
 #include "screens/lookup/card_searchBar.h"
 #include "screens/lookup/overlay_custom_loading.h"
 #include "screens/lookup/overlay_search.h"
@@ -139,6 +140,29 @@ TEST(Lookup, AFailedSearchLooksTheTermUp) {
     EXPECT_EQ(shownAccounts(app), QStringList("Circuit Sage"));
 }
 
+TEST(Lookup, LogsEachStepFromTheSearchToTheBackendsRecord) {
+    MainApp app;
+    localUsageAnalytics().events.clear();
+    app.open({.username = "circuit", .isSearch = true});
+    app.press("CIRCUIT SAGE");
+    app.open({.username = "@nobody"});
+    app.back();
+    app.settle();
+    EXPECT_EQ(localUsageAnalytics().names().join(' '),
+              "startSearch openSearchResults searchResultSelected startScrape ScrapeGood openProfile "
+              "part2ScrapeGood startScrape Scrape404 openSearchResults closeSearchResults");
+}
+
+TEST(Lookup, AnAnswerThatComesAtOnceShowsNoLoadingScreen) {
+    MainApp app(tracking({"retrorook"}));
+    requestPage(page::kProfile);
+    for (int elapsed = 0; elapsed < 300; elapsed += 30) {
+        app.wait(30);
+        EXPECT_FALSE(app.sees("loading...")) << elapsed;
+    }
+    EXPECT_EQ(shownAccounts(app), QStringList("Retro Rook"));
+}
+
 TEST(Lookup, ATrackedAccountThatIsGoneCanBeUntracked) {
     MainApp app(tracking({"retrorook"}));
     app.sandbox().inject("get_info_cache", Fault::error(404));
@@ -174,6 +198,22 @@ TEST(ProfileTab, ShowsTheClaimedAccountUntilAnotherTrackedOneIsOpened) {
     app.resume(1200);
     app.press("Profile");
     EXPECT_EQ(shownAccounts(app), QStringList(tracked[0].displayName()));
+}
+
+TEST(ProfileTab, IsRebuiltFromWhatItShowedAfterASecondLookupOfItsAccount) {
+    MainApp app(tracking({"retrorook"}));
+    app.press("Profile");
+    app.resume(301);
+    app.settle();
+    app.sandbox().inject("get_info_cache", Fault::error(404));
+    app.sandbox().inject("get_info", Fault::edit([](const Json& data) { data.set("nice_name", "Renamed"); }));
+    app.find<scene_main>().openProfile(app.idOf("retrorook"));
+    app.settle();
+    ASSERT_EQ(shownAccounts(app), QStringList("Renamed"));
+
+    app.find<tab_home>().refresh();
+    app.settle();
+    EXPECT_EQ(shownAccounts(app), QStringList("Renamed"));
 }
 
 TEST(ProfileTab, FollowsTrackingAlsoBeforeHomeWasRebuiltInANewScheme) {
