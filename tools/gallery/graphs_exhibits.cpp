@@ -100,6 +100,7 @@ void showMonthlyCards(Gallery& gallery) {
     stack.push<card_calender_view>({.promotion = huge, .profile = tracked});
     stack.push<card_calender_view>({.profile = tracked, .fromLocal = true});
     stack.push<card_calender_view>({});
+    stack.push<card_calender_view>({.fromLocal = true});
     gallery.snap();
 }
 

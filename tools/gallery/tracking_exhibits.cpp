@@ -81,7 +81,7 @@ void showCards(Gallery& gallery) {
         {{"current",
           Json::array(
               {goal("Reach 1,000 subscribers in 4 weeks", 130, 14, Json::object({{"monetizable", true}})),
-               goal("Reach 1,000 views in 4 weeks", -12, 20, Json::object({{"this", "views"}})),
+               goal("Reach 1,000 views in 4 weeks", -12, 27, Json::object({{"this", "views"}})),
                goal("Reach 1,000 subscribers in 4 weeks", 240, -3)})}}));
     CardStack& stack = addStack();
     stack.push<card_goal>({.events = goals});

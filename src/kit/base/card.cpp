@@ -10,7 +10,28 @@ namespace {
 
 constexpr double kTitleSize = 28;
 constexpr double kSpinnerSide = 50;
+constexpr double kSpinnerInset = 10;
 constexpr double kUnshownScale = 0.1;
+
+/// The shortest sideways move that takes the box off a card's own texts and pictures; 0 if none does.
+double stepAside(const QRectF& box, const Group& card, const QRectF& panel) {
+    std::vector<QRectF> taken;
+    std::vector<double> steps{0};
+    for (const Node* child : card.children()) {
+        if (!dynamic_cast<const Text*>(child) && !dynamic_cast<const Image*>(child))
+            continue;
+        taken.push_back(child->bounds());
+        steps.push_back(child->left() - kCardPadding - box.right());
+        steps.push_back(child->right() + kCardPadding - box.left());
+    }
+    std::ranges::sort(steps, {}, [](double step) { return std::abs(step); });
+    const auto free = std::ranges::find_if(steps, [&](double step) {
+        const QRectF moved = box.translated(step, 0);
+        return panel.contains(moved) &&
+               std::ranges::none_of(taken, [&](const QRectF& other) { return other.intersects(moved); });
+    });
+    return free == steps.end() ? 0 : *free;
+}
 
 }  // namespace
 
@@ -48,7 +69,10 @@ Placed<QV_Text>& Card::addTitle(const Node& background, const QString& text, std
 }
 
 void Card::addWaitingSpinner(const Node& background) {
-    add<Spinner>(kSpinnerSide, setup().COLOR_SUBTEXT).inside(background, anchor::top, kCardPadding);
+    const QRectF box(background.bounds().center().x() - kSpinnerSide / 2, background.top() + kSpinnerInset,
+                     kSpinnerSide, kSpinnerSide);
+    const double step = stepAside(box, *this, background.bounds());
+    add<Spinner>(kSpinnerSide, setup().COLOR_SUBTEXT).inside(box).shifted(step, 0);
 }
 
 void Card::resize(double height) {

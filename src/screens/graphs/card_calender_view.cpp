@@ -25,9 +25,9 @@ void card_calender_view::createContent() {
     } else {
         addTrackInvitation(*this, addTitle(background, "MONTHLY CHANGE"), options_.trackAccount);
         addCardFootnote(*this, background, "Track this account to create a monthly view");
+        if (options_.fromLocal)
+            addWaitingSpinner(background);
     }
-    if (options_.fromLocal)
-        addWaitingSpinner(background);
 }
 
 void card_calender_view::addMonths(const Node& background) {
@@ -40,7 +40,8 @@ void card_calender_view::addMonths(const Node& background) {
                                   .emphasis = MonthBox::Emphasis::Current})
                        .inside(background);
     add<MonthBox>({.size = size, .month = previous.month, .change = previous}).leftOf(middle, kCardPadding);
-    add<MonthBox>({.size = size, .month = present.month.addMonths(1)}).rightOf(middle, kCardPadding);
+    add<MonthBox>({.size = size, .month = present.month.addMonths(1), .isWaiting = options_.fromLocal})
+        .rightOf(middle, kCardPadding);
 }
 
 }  // namespace vl

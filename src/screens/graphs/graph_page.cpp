@@ -108,24 +108,4 @@ void GraphPage::share() {
                  {.onHandOver = [this] { brandLine_->setVisible(false); }});
 }
 
-MetricLook lookOfMetric(const QString& key) {
-    using namespace metric;
-    const std::map<QString, MetricLook> looks{
-        {kPosts, {setup().POSTS.toUpper(), "stat_posts.png"}},
-        {kFollowers, {setup().FOLLOWERS.toUpper(), "stat_followers.png"}},
-        {kViews, {"VIEWS", "stat_views.png"}},
-        {kChannelViews, {"VIEWS", "stat_views.png"}},
-        {kFollowing, {"FOLLOWING", "stat_following.png"}},
-        {kValueMax, {setup().is(Network::Soundcloud) ? "Track Value" : "Post Value", "stat_value.png"}},
-        {kPerYear, {"FREQUENCY", "stat_frequency.png"}},
-        {kEngagement, {"ENGAGEMENT", "stat_engagement.png"}},
-        {kInterest, {"INTEREST", "stat_interest.png"}},
-        {kStrength, {setup().isYoutube() ? "STRENGTH" : "SOCIAL SCORE", "stat_score.png"}},
-    };
-    const auto found = looks.find(key);
-    if (found == looks.end())
-        return {"TITLE", {}};
-    return {found->second.title, appImage(found->second.image)};
-}
-
 }  // namespace vl

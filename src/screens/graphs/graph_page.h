@@ -65,13 +65,4 @@ private:
     SharedImage image_;
 };
 
-/// How a metric is called and pictured on its graph.
-struct MetricLook {
-    QString title;
-    /// The name of a resource, or empty.
-    QString image;
-};
-
-MetricLook lookOfMetric(const QString& key);
-
 }  // namespace vl

@@ -2,6 +2,7 @@
 
 #include "core/colors.h"
 #include "core/setup.h"
+#include "engine/widgets/indicators.h"
 #include "screens/common/change_badge.h"
 #include "screens/posts/post_pieces.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kShownSlots = 2;
 constexpr double kPadding = 10;
 constexpr double kTitleShare = 0.25;
+constexpr double kSpinnerSide = 50;
 
 Color titleColor(MonthBox::Emphasis emphasis) {
     switch (emphasis) {
@@ -44,6 +46,11 @@ MonthBox::MonthBox(const Options& options) {
     add<QV_Text>(monthName(options.month).toUpper(), titleFont(21).in(titleColor(options.emphasis)),
                  oneLine(inner.width()))
         .atY(inner.top() + titleHeight / 2);
+
+    if (options.isWaiting) {
+        add<Spinner>(kSpinnerSide, setup().COLOR_SUBTEXT).atY(titleHeight / 2);
+        return;
+    }
 
     const double rowHeight = (inner.height() - titleHeight) / kShownSlots;
     const auto metrics = metricSlots();

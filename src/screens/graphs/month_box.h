@@ -26,6 +26,8 @@ public:
         /// Nothing for a month of which nothing is known.
         std::optional<MonthlyChange> change;
         Emphasis emphasis = Emphasis::Normal;
+        /// A spinner turns in place of the changes.
+        bool isWaiting = false;
     };
 
     explicit MonthBox(const Options& options);

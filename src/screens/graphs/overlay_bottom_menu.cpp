@@ -3,7 +3,7 @@
 #include "core/setup.h"
 #include "data/records/metrics.h"
 #include "kit/buttons/QV_FancyButton.h"
-#include "screens/graphs/graph_page.h"
+#include "screens/graphs/metric_look.h"
 
 namespace vl {
 namespace {
@@ -23,22 +23,15 @@ std::optional<Color> dimmerColor() {
 
 std::vector<overlay_bottom_menu::Choice> overlay_bottom_menu::editionChoices() {
     using namespace metric;
+    QStringList keys = setup().isYoutube() ? QStringList{kFollowers, kChannelViews}
+                                           : QStringList{kFollowers, kFollowing, kPosts};
+    keys += {kPerYear, kInterest, kEngagement, kStrength, kValueMax};
+
     std::vector<Choice> choices;
-    if (setup().isYoutube()) {
-        choices = {{kFollowers, setup().FOLLOWERS, appImage("people_icon_lg_yt.png"), 65, 42},
-                   {kChannelViews, "Channel Views", appImage("channelviews_icon.png"), 59, 41}};
-    } else {
-        choices = {{kFollowers, setup().FOLLOWERS, appImage("people_icon_lg.png"), 64, 41},
-                   {kFollowing, "Following", appImage("following_icon_lg.png"), 31, 41},
-                   {kPosts, "Posts", appImage("posts_icon.png"), 41, 41}};
+    for (const QString& key : keys) {
+        const MetricLook look = lookOfMetric(key);
+        choices.push_back({key, look.name, look.glyph, look.glyphSize.width(), look.glyphSize.height()});
     }
-    const QString strength = setup().isYoutube() ? "Strength" : "Social Score";
-    const QString value = lookOfMetric(kValueMax).title;
-    choices.insert(choices.end(), {{kPerYear, "Frequency", appImage("frequency_icon_lg.png"), 41, 41},
-                                   {kInterest, "Interest", appImage("interest_icon_lg.png"), 36, 41},
-                                   {kEngagement, "Engagement", appImage("engagement_icon_lg.png"), 45, 41},
-                                   {kStrength, strength, appImage("score_icon_lg.png"), 31, 41},
-                                   {kValueMax, value, appImage("value_icon_lg.png"), 23, 41}});
     return choices;
 }
 

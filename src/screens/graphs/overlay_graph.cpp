@@ -1,6 +1,7 @@
 #include "screens/graphs/overlay_graph.h"
 
 #include "data/history/series_text.h"
+#include "screens/graphs/metric_look.h"
 
 namespace vl {
 namespace {

@@ -5,6 +5,7 @@
 #include "data/pages/live_page.h"
 #include "engine/base/loop.h"
 #include "kit/texts/rolling_numbers.h"
+#include "screens/graphs/metric_look.h"
 #include "screens/graphs/range_picker.h"
 
 namespace vl {

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "core/metrics.h"
+#include "core/numbers.h"
 #include "core/setup.h"
 #include "engine/base/loop.h"
 #include "engine/display/stage.h"
@@ -41,8 +42,10 @@ std::vector<PlotSample> Plot::addLine(std::span<const StatPoint> points, Color c
 void Plot::mark(double x, double time, const QString& format) {
     marker_->setX(x);
     timeLabel_->setText(QLocale::c().toString(localTime(time), format));
-    if (std::abs(x - size_.width() / 2) + timeLabel_->width() / 2 <= metrics().ScreenWidth / 2)
-        timeLabel_->setX(x);
+    // The label follows the marker only as far as it stays on the screen.
+    const double middle = size_.width() / 2;
+    const double reach = (metrics().ScreenWidth - timeLabel_->width()) / 2;
+    timeLabel_->setX(clamp(x, middle - reach, middle + reach));
     marker_->setVisible(true);
     timeLabel_->setVisible(true);
 }

@@ -129,10 +129,10 @@ void card_recent_posts::addChart() {
                              .selectedColor = setup().COLOR_ACCENT2,
                              .onSelect = [this](const PostRecord& post, int index) { select(post, index); }})
             .atY(kBoxHeight / 2);
-    topLabel_ = &addText(pretty_comma(bars.highestEngagement()) + " points", regular(20).aligned(Align::Left),
-                         fitted(boxSize().width() - kArrowWidth - 10, 50))
-                     .leftAt(-boxSize().width() / 2)
-                     .atY(kLabelY);
+    topLabel_ = &addText(pretty_comma(bars.highestEngagement()) + " points", regular(20),
+                         oneLine(boxSize().width() - kArrowWidth - 10))
+                     .anchored(anchor::left)
+                     .at(-boxSize().width() / 2, kLabelY);
 }
 
 Node& card_recent_posts::addArrow(Page target) {

@@ -11,6 +11,7 @@
 namespace vl {
 namespace {
 
+constexpr double kOpenMs = 500;
 constexpr double kHeaderHeight = 80;
 constexpr double kTileHeight = 50;
 constexpr double kSeparatorHeight = 5;
@@ -49,7 +50,9 @@ void spreadDown(Group& group, double height) {
 }  // namespace
 
 overlay_deletedPosts::overlay_deletedPosts(Options options)
-    : Overlay("overlay_deletedPosts", {.openMs = 500}), options_(std::move(options)) {
+    : Overlay("overlay_deletedPosts",
+              {.openMs = kOpenMs, .openEase = Ease::OutQuart, .closeEase = Ease::InQuart}),
+      options_(std::move(options)) {
     hideOnSwipe(backdrop());
     listTop_ = addHeader();
     update();

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "kit/base/overlay.h"
+#include "screens/common/info_pane.h"
 
 namespace vl {
 
 /// Explains the post schedule card, its accuracy icon and its globe.
-class overlay_postAccuracyPane : public Overlay {
+class overlay_postAccuracyPane : public InfoPane {
 public:
-    struct Options {
-        double width = cardWidth();
-        double height = 940;
-    };
-
-    explicit overlay_postAccuracyPane(Options options);
+    explicit overlay_postAccuracyPane(const Options& options);
 };
 
 }  // namespace vl

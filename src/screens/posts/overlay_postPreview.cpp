@@ -21,7 +21,7 @@ constexpr double kCaptionShareAlone = 0.35;
 
 overlay_postPreview::overlay_postPreview(Options options)
     : Overlay("overlay_postPreview", {.entrance = Entrance::CardZoom}), options_(std::move(options)) {
-    hideOnBackdropTouch();
+    backdrop().onTap([this] { hide(); });
     const PostRecord post = options_.post;
     const auto address = post.image_url();
     const double height = address ? options_.height : options_.height / 2;

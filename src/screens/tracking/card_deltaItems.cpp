@@ -11,6 +11,8 @@ namespace {
 constexpr double kBorder = 10;
 constexpr double kTextMargin = 20;
 constexpr double kTitleBarHeight = 35;
+/// Kept clear of a subtitle that is aligned to the right, for the owner's arrow.
+constexpr double kCornerRoom = 55;
 constexpr double kPillHeight = 40;
 constexpr double kPillRadius = 25;
 constexpr double kPillFontSize = 18;
@@ -37,8 +39,10 @@ void card_deltaItems::createContent() {
     titleLabel_ = &add<RefreshingTitle>(options_.title, titleFont(28).aligned(Align::Left),
                                         QSizeF(textWidth, kTitleBarHeight))
                        .atY(kBorder + kTitleBarHeight / 2);
-    const auto& subtitle = addText(options_.subtitle, light(22).aligned(leading()), wrapped(textWidth))
-                               .topAt(kBorder + kTitleBarHeight);
+    const auto& subtitle =
+        addText(options_.subtitle, light(22).aligned(leading()), wrapped(textWidth - kCornerRoom))
+            .leftAt(-textWidth / 2)
+            .topAt(kBorder + kTitleBarHeight);
 
     double height = addPills(subtitle.bottom() + kGap + kPillHeight / 2, subtitle.bottom());
     if (height > options_.height)

@@ -55,13 +55,15 @@ void card_layout::createContent() {
     const Fit box = fitted(0.9 * options_.width, 0.8 * options_.bottomHeight);
     title_ =
         &addText(options_.title, style, box).atY(-kTitleRise * (options_.topHeight - options_.bottomHeight));
-    addText(options_.description, style, box).inside(*band_);
+    description_ = &addText(options_.description, style, box).inside(*band_);
 }
 
 void card_layout::select(bool isSelected) {
     body_->setTint(colorLerp(options_.baseColor, setup().COLOR_PRIMARY, isSelected ? 0 : kUnselectedFade));
     icon_->setTint(isSelected ? kWhite : options_.baseColor);
     band_->setTint(isSelected ? options_.selectedColor : options_.bottomColor);
+    // The selected band is a deep colour in every scheme.
+    description_->setColor(isSelected ? kWhite : options_.textColor);
     title_->setColor(isSelected ? setup().COLOR_TEXT : setup().COLOR_SUBTEXT);
 }
 

@@ -42,6 +42,7 @@ private:
     Image* band_ = nullptr;
     Image* icon_ = nullptr;
     Text* title_ = nullptr;
+    Text* description_ = nullptr;
 };
 
 }  // namespace vl

@@ -16,6 +16,8 @@ constexpr double kDropDownShare = 0.6;
 constexpr double kDropDownRadius = 10;
 constexpr double kLineHeight = 45;
 constexpr int kLongestName = 24;
+/// The light scheme's red is too dark for its own text colour.
+constexpr Color kOnRed = kWhite;
 
 bool isOnProfileTab(const PromotionRecord& account) {
     const auto shown = ShownProfile::from(saveFile().lastGoalProfile());
@@ -30,7 +32,7 @@ card_mychannels::card_mychannels(Options options) : Card("card_mychannels"), opt
 
 void card_mychannels::createContent() {
     bar_ = &add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY);
-    addText("MY ACCOUNTS", bold(28)).inside(*bar_, anchor::left, kMargin);
+    title_ = &addText("MY ACCOUNTS", bold(28)).inside(*bar_, anchor::left, kMargin);
     add<QV_BackButton>({.color = setup().COLOR_SUBTEXT,
                         .width = options_.width - 2 * kMargin,
                         .height = options_.height,
@@ -43,6 +45,7 @@ void card_mychannels::createContent() {
 void card_mychannels::openDropDown() {
     scroll();
     bar_->setFill(setup().COLOR_RED);
+    title_->setColor(kOnRed);
     auto accounts = trackedList().all();
     std::erase_if(accounts, std::not_fn(&PromotionRecord::claimed));
 
@@ -64,8 +67,7 @@ void card_mychannels::addAccount(Group& list, const PromotionRecord& account, do
     const bool isCurrent = isOnProfileTab(account);
     auto& line = list.add<Rect>(list.width(), kLineHeight, kClear).leftAt(0).topAt(top);
     list.add<QV_Text>(ellipsized(account.displayName(), kLongestName),
-                      titleFont(26).in(isCurrent ? setup().COLOR_ACCENT : setup().COLOR_TEXT),
-                      oneLine(line.width()))
+                      titleFont(26).in(isCurrent ? setup().COLOR_ACCENT : kOnRed), oneLine(line.width()))
         .inside(line, anchor::left);
     if (!isCurrent)
         line.onTap([this, id = account.id()] { call(options_.callBack, id); });
@@ -74,6 +76,7 @@ void card_mychannels::addAccount(Group& list, const PromotionRecord& account, do
 void card_mychannels::scroll() {
     dropDown_.clean();
     bar_->setFill(setup().COLOR_PRIMARY);
+    title_->setColor(setup().COLOR_TEXT);
 }
 
 }  // namespace vl

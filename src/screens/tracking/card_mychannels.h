@@ -31,6 +31,7 @@ private:
 
     Options options_;
     Rect* bar_ = nullptr;
+    Text* title_ = nullptr;
     Weak<Node> dropDown_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "core/setup.h"
 #include "core/texts.h"
+#include "screens/graphs/metric_look.h"
 #include "screens/tracking/tracked_figures.h"
 
 namespace vl {
@@ -17,34 +18,6 @@ constexpr Color kGraphGrey = Color::rgb(144, 144, 144);
 constexpr double kLineWidth = 4;
 constexpr QSizeF kFigureSize{100, 85};
 constexpr double kSlideMs = 600;
-
-struct MetricIcon {
-    const char* key;
-    const char* picture;
-    QSizeF size;
-};
-
-constexpr MetricIcon kIcons[]{
-    {metric::kPosts, "posts_icon.png", {41, 41}},
-    {metric::kFollowers, "people_icon_lg.png", {64, 41}},
-    {metric::kFollowing, "following_icon_lg.png", {31, 41}},
-    {metric::kValueMax, "value_icon_lg.png", {23, 41}},
-    {metric::kPerYear, "frequency_icon_lg.png", {41, 41}},
-    {metric::kEngagement, "engagement_icon_lg.png", {45, 41}},
-    {metric::kInterest, "interest_icon_lg.png", {36, 41}},
-    {metric::kStrength, "score_icon_lg.png", {31, 41}},
-    {metric::kChannelViews, "channelviews_icon.png", {59, 41}},
-};
-
-MetricIcon iconOf(const QString& key) {
-    if (key == metric::kFollowers && setup().isYoutube())
-        return {metric::kFollowers, "people_icon_lg_yt.png", {65, 42}};
-    for (const MetricIcon& icon : kIcons) {
-        if (key == icon.key)
-            return icon;
-    }
-    return {"", "following_icon_lg.png", {62, 40}};
-}
 
 }  // namespace
 
@@ -87,12 +60,12 @@ void card_tracking::showFigure(const QString& metric) {
     const bool isMoney = metric == metric::kValueMax || metric == metric::kValueMin;
     const QString value =
         (isMoney ? "$" : "") + pretty_number(mergedMetrics(options_.promotion).count(metric));
-    const MetricIcon icon = iconOf(metric);
+    const MetricLook look = lookOfMetric(metric);
 
     figure_.clean();
     auto& figure = add<Group>();
     const auto& area = figure.add<Rect>(kFigureSize, kClear);
-    figure.add<Image>(appImage(icon.picture), icon.size).tinted(setup().COLOR_TEXT).inside(area, anchor::top);
+    figure.add<Image>(look.glyph, look.glyphSize).tinted(setup().COLOR_TEXT).inside(area, anchor::top);
     figure.add<QV_Text>(value, bold(34), fitted(area.width(), 30)).inside(area, anchor::bottom);
     figure.rightAt(options_.width / 2 - kMargin).onTap([this] { call(options_.updateGraphs); });
     figure_ = figure;

@@ -14,6 +14,7 @@ constexpr double kHeaderInset = 5;
 constexpr double kIconSide = 39;
 constexpr double kAddIconSide = 48;
 constexpr double kHeadingGap = 20;
+constexpr double kSpinnerRoom = 55;
 /// What a card has to spare beyond its rows.
 constexpr double kTightSpare = 10;
 constexpr double kRoomySpare = 25;
@@ -43,7 +44,8 @@ double EventCard::addFrame(double height, const Heading& heading) {
                              .inside(background, anchor::top, kHeaderInset);
     const auto& icon =
         add<Image>(heading.icon, kIconSide).tinted(heading.iconColor).inside(button, anchor::left);
-    addText(heading.text, bold(28), oneLine(button.width() - kIconSide - kAddIconSide - 2 * kHeadingGap))
+    const double room = button.width() - kIconSide - kAddIconSide - 2 * kHeadingGap;
+    addText(heading.text, bold(28), oneLine(room - (options_.fromLocal ? kSpinnerRoom : 0)))
         .rightOf(icon, kHeadingGap);
     if (options_.fromLocal)
         addWaitingSpinner(background);

@@ -1,11 +1,11 @@
 #include "screens/tracking/event_editor.h"
 
 #include "core/globals.h"
-#include "core/logger.h"
 #include "core/setup.h"
 #include "core/texts.h"
 #include "data/backend/error_alerts.h"
 #include "data/events/event_calls.h"
+#include "engine/base/log.h"
 #include "kit/buttons/QV_BackButton.h"
 #include "kit/buttons/QV_FancyButton.h"
 #include "kit/dialogs/overlay_image_confirm.h"
@@ -137,7 +137,7 @@ void EventEditor::save() {
     if (!fields)
         return form_->pointOutGap();
     form_->hide_keyboard();
-    debugLine(wording.className, {wording.saveLine + QString::fromUtf8(fields->encode())});
+    logLine(wording.saveLine + QString::fromUtf8(fields->encode()));
     saveEvent(options_.profile, *fields, afterTellingRefusal(guarded([this] { onSaved(); })));
 }
 

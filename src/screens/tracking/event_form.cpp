@@ -52,16 +52,16 @@ void EventForm::addOpening() {
         const bool isGoal = draft_.mode() == EventDraft::Mode::Goal;
         return addSentence(translate(isGoal ? "goal_for_account" : "custom_alert_me_when"));
     }
-    Group& line = beginLine();
+    Group& line = add<Group>();
     addWord(line, "Alert me");
     addChoice(line, draft_.repeatName(), cycling(&EventDraft::nextRepeat));
-    endLine(line);
+    placeLine(line);
     addSentence(draft_.mode() == EventDraft::Mode::Activity ? draft_.activitySentence() : "this account");
 }
 
 void EventForm::addNumberLine() {
     const bool isPercentage = draft_.mode() == EventDraft::Mode::Percentage;
-    Group& line = beginLine();
+    Group& line = add<Group>();
     addChoice(line, draft_.actionName(), cycling(&EventDraft::nextAction));
 
     auto& box = line.add<Group>();
@@ -81,21 +81,22 @@ void EventForm::addNumberLine() {
     });
     if (isPercentage)
         addWord(line, "%");
-    endLine(line);
+    numberLine_ = line;
+    placeLine(line);
 }
 
 void EventForm::addMetricLine() {
     const bool showsMetric = draft_.mode() != EventDraft::Mode::Activity;
     if (!showsMetric && !draft_.span())
         return;
-    Group& line = beginLine();
+    Group& line = add<Group>();
     if (showsMetric)
         addChoice(line, draft_.metricName(), cycling(&EventDraft::nextMetric));
     if (draft_.span()) {
         addWord(line, "in");
         spanButton_ = addChoice(line, draft_.span()->text(), options_.pickSpan);
     }
-    endLine(line);
+    placeLine(line);
 }
 
 void EventForm::addDeleteButton() {
@@ -106,11 +107,7 @@ void EventForm::addDeleteButton() {
     onPress(button.topAt(nextTop_ + kLineGap), options_.deleteEvent);
 }
 
-Group& EventForm::beginLine() {
-    return add<Group>();
-}
-
-void EventForm::endLine(Group& line) {
+void EventForm::placeLine(Group& line) {
     double width = -kWordGap;
     for (const Node* word : line.children())
         width += word->width() + kWordGap;
@@ -172,7 +169,7 @@ void EventForm::setInputVisible(bool visible) {
 }
 
 void EventForm::pointOutGap() {
-    Node& line = draft_.lacksNumber() ? *field_->parent()->parent() : *spanButton_->parent();
+    Node& line = draft_.lacksNumber() ? *numberLine_ : *spanButton_->parent();
     line.setX(0);
     animate(line, {.x = 0, .time = kShakeMs, .easing = shakeEasing(kShakeWidth)});
 }

@@ -42,9 +42,8 @@ private:
     void addMetricLine();
     void addDeleteButton();
 
-    /// Its words are added from left to right, and `endLine` centres it beneath the last.
-    Group& beginLine();
-    void endLine(Group& line);
+    /// Sets the line's words side by side, and centres it beneath the last.
+    void placeLine(Group& line);
     void addSentence(const QString& text);
     void addWord(Group& line, const QString& text);
     Node& addChoice(Group& line, const QString& text, Callback action);
@@ -55,6 +54,7 @@ private:
     Options options_;
     double nextTop_ = 0;
     Weak<TextField> field_;
+    Weak<Node> numberLine_;
     Weak<Node> spanButton_;
 };
 

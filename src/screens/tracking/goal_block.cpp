@@ -13,7 +13,6 @@ constexpr double kBarRadius = kBarHeight / 2;
 constexpr QSizeF kMarkerSize{2, 39};
 constexpr double kNoteGap = 10;
 constexpr double kNoteHeight = 36;
-constexpr double kTitleInset = 7;
 /// Of the bar's width, for each of the two notes beneath it.
 constexpr double kNoteShare = 0.45;
 constexpr double kNoteSize = 18;
@@ -22,9 +21,7 @@ constexpr double kNoteSize = 18;
 
 GoalBlock::GoalBlock(const EventRecord& goal, double width, Callback onOpen) : View("GoalBlock") {
     const QRectF block = add<Rect>(width, kHeight, kClear).bounds();
-    const auto& title = addText(goalTitle(goal), regular(28), oneLine(width))
-                            .leftAt(block.left())
-                            .topAt(block.top() + kTitleInset);
+    const auto& title = addText(goalTitle(goal), regular(26), oneLine(width)).inside(block, anchor::topLeft);
     const TextStyle description = light(kNoteSize).in(setup().COLOR_SUBTEXT).aligned(Align::Left);
     onPress(*this, std::move(onOpen));
 
@@ -33,22 +30,24 @@ GoalBlock::GoalBlock(const EventRecord& goal, double width, Callback onOpen) : V
         addNote(goal.description(), description, width).topAt(title.bottom() + kNoteGap);
         return;
     }
-    const Node& bar = addBar(block, *progress, goalMetricWord(goal));
+    const Node& bar = addBar(block, *progress);
     const double noteShare = goal.enabled() == false ? 2 * kNoteShare : kNoteShare;
     addNote(goal.description(), description, noteShare * bar.width()).leftAt(bar.left());
     if (goal.enabled() == true)
         addOutlook(bar, *progress);
+
+    // It comes last, so that the marker does not strike it through. The light scheme's green and red are too
+    // dark for black.
+    addText(progress->countText(goalMetricWord(goal)), regular(20).in(setup().isDark() ? kBlack : kWhite),
+            oneLine(bar.width() - 2 * kBarRadius))
+        .leftAt(bar.left() + kBarRadius);
 }
 
-const Node& GoalBlock::addBar(const QRectF& block, const GoalProgress& progress, const QString& metricWord) {
+const Node& GoalBlock::addBar(const QRectF& block, const GoalProgress& progress) {
     const auto& bar = add<RoundedRect>(kBarShare * block.width(), kBarHeight, kBarRadius, setup().COLOR_RED)
                           .inside(block, anchor::right);
     add<RoundedRect>(progress.barFill() * bar.width(), kBarHeight, kBarRadius, setup().COLOR_GREEN)
         .inside(bar, anchor::left);
-    // The light scheme's green and red are too dark for black.
-    const Color onBar = setup().isDark() ? kBlack : kWhite;
-    addText(progress.countText(metricWord), regular(20).in(onBar), oneLine(bar.width() - 2 * kBarRadius))
-        .leftAt(bar.left() + kBarRadius);
     addText(progress.percentText(), light(20), oneLine(block.width() - bar.width() - kNoteGap))
         .leftAt(block.left());
     return bar;

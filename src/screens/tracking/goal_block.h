@@ -13,7 +13,7 @@ public:
     GoalBlock(const EventRecord& goal, double width, Callback onOpen);
 
 private:
-    const Node& addBar(const QRectF& block, const GoalProgress& progress, const QString& metricWord);
+    const Node& addBar(const QRectF& block, const GoalProgress& progress);
     void addOutlook(const Node& bar, const GoalProgress& progress);
     Placed<QV_Text>& addNote(const QString& text, const TextStyle& style, double width);
 };

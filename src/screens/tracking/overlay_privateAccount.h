@@ -1,26 +1,13 @@
 #pragma once
 
-#include "kit/base/overlay.h"
+#include "screens/common/info_pane.h"
 
 namespace vl {
 
 /// Explains what tracking can and cannot do for a private account.
-class overlay_privateAccount : public Overlay {
+class overlay_privateAccount : public InfoPane {
 public:
-    struct Options {
-        double width = cardWidth();
-        double height = 940;
-    };
-
-    explicit overlay_privateAccount(Options options);
-
-private:
-    struct Section;
-
-    /// Gives the y at which it ends.
-    double addSection(const Section& section, double top);
-
-    double textWidth_;
+    explicit overlay_privateAccount(const Options& options);
 };
 
 }  // namespace vl

@@ -148,7 +148,13 @@ TEST_F(Posts, ThePopUpOpensTheLinkAndReportsHowItWasLeft) {
     open();
     driver.back();
     driver.wait(300);
-    EXPECT_THAT(choices, ElementsAre(Choice::profile, std::nullopt));
+    open();
+    driver.drag({10, 100}, {10, 300});
+    driver.wait(300);
+    driver.see("Open Link");
+    driver.tap(QPointF(10, 100));
+    driver.wait(300);
+    EXPECT_THAT(choices, ElementsAre(Choice::profile, std::nullopt, std::nullopt));
     EXPECT_THAT(events(), IsSupersetOf({"toppostsOpenLink", "toppostsOpenProfile"}));
 }
 

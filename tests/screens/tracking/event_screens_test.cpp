@@ -6,8 +6,11 @@
 #include "drive/driver.h"
 #include "drive/sample_accounts.h"
 #include "engine/base/loop.h"
+#include "engine/widgets/indicators.h"
 #include "kit/dialogs/QV_Alert.h"
 #include "kit/dialogs/overlay_picker.h"
+#include "screens/graphs/card_calender_view.h"
+#include "screens/posts/card_hashtags.h"
 #include "screens/tracking/alert_switch_row.h"
 #include "screens/tracking/event_cards.h"
 #include "screens/tracking/event_editor.h"
@@ -159,6 +162,26 @@ TEST_F(EventScreens, TheCardsSizeThemselvesAndOpenTheirEvents) {
     for (const char* name : {"An alert", "A goal without its times", "ADD GOAL"})
         tap(name);
     EXPECT_EQ(opened, std::vector<Json>({1, 2, {}}));
+}
+
+TEST_F(EventScreens, NeitherASpinnerNorAGoalsMarkerLiesOverAText) {
+    const auto expectClear = [&](const Group& card, const Node& node) {
+        for (const Text* text : driver.all<Text>(card))
+            EXPECT_TRUE(text == &node || !text->contentBounds().intersects(node.contentBounds()))
+                << text->text().toStdString();
+    };
+    const auto expectClearSpinner = [&](const Group& card) {
+        expectClear(card, *driver.all<Spinner>(card).at(0));
+    };
+    expectClearSpinner(stage().add<card_custom_alert>({.fromLocal = true}));
+    expectClearSpinner(stage().add<card_hashtags>({.fromLocal = true}));
+    expectClearSpinner(stage().add<card_calender_view>({.fromLocal = true}));
+    expectClearSpinner(stage().add<card_calender_view>({.profile = account, .fromLocal = true}));
+
+    edit<overlay_goal>();
+    tap("Save");
+    const auto& goals = stage().add<card_goal>({.events = lists()}).at(metrics().centre());
+    expectClear(goals, driver.see("Now"));
 }
 
 TEST_F(EventScreens, TheHistoryShowsEntriesThatLackATextOrATime) {

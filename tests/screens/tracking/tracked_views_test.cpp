@@ -99,8 +99,14 @@ TEST_F(TrackedViews, TheListBuildsRowsOnDemandAndSharesItsMetric) {
         return driver.all<RoundedRect>(*driver.all<overlay_tracked_profile>()[1]).back();
     };
     EXPECT_EQ(newestBar()->height(), 79);
-    driver.tap(*driver.all<Text>(*driver.all<overlay_tracked_profile>()[0]).back());
-    driver.wait(400);
+    const auto openSheet = [&] {
+        driver.tap(*driver.all<Text>(*driver.all<overlay_tracked_profile>()[0]).back());
+        driver.wait(400);
+    };
+    openSheet();
+    driver.tap(metrics().centre() + QPointF(0, 0.45 * metrics().ScreenHeight));
+    EXPECT_FALSE(driver.sees("Display Data")) << "a tap beneath the last choice closes the sheet";
+    openSheet();
     EXPECT_FALSE(driver.sees("Post value"));
     tap("Videos");
     EXPECT_EQ(saveFile().sectectdGraph(), "posts");
