@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/application.h"
 #include "core/cloud_save.h"
 #include "drive/driver.h"
@@ -91,6 +95,26 @@ TEST_F(LifecycleTest, ACutFileOrWrongTypesGiveACleanFirstStart) {
         EXPECT_EQ(saveFile().times_opened(), 1);
         EXPECT_EQ(saveFile().create_date(), now());
         EXPECT_EQ(device().audio().masterVolume(), 1);
+    }
+}
+
+TEST_F(LifecycleTest, KilledInTheMiddleOfSavingItStartsOnTheOldRecord) {
+    // The system ends a process at the very byte with which a file outgrows this limit.
+    const auto saveUpTo = [](rlim_t bytes) {
+        const rlimit noCore{}, fileSize{bytes, bytes};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        signal(SIGXFSZ, SIG_DFL);
+        send(applicationSuspend);
+    };
+    startOn(R"({"coins":9})");
+    for (const rlim_t bytes : {0, 1, 100, 20000}) {
+        saveFile().setCoins(10);
+        saveFile().setEmail(QString(30000, 'a'));
+        EXPECT_EXIT(saveUpTo(bytes), testing::KilledBySignal(SIGXFSZ), "");
+        launch();
+        send(applicationStart);
+        EXPECT_EQ(saveFile().coins(), 9) << bytes;
     }
 }
 

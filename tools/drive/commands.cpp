@@ -59,7 +59,9 @@ void push(const Step& step) {
 }
 
 void monkey(const Step& step) {
-    Monkey(step.driver, rng().between(0, INT_MAX)).run(toWhole(step.numbers(1)[0]));
+    Monkey monkey(step.driver, rng().between(0, INT_MAX));
+    monkey.run(toWhole(step.numbers(1)[0]));
+    step.print("Tapped: " + monkey.viewsTapped().join(", "));
 }
 
 void resume(const Step& step) {

@@ -1,8 +1,12 @@
 #include "drive/monkey.h"
 
+#include <cxxabi.h>
+
 #include "core/globals.h"
+#include "drive/spoil.h"
 #include "engine/base/loop.h"
 #include "engine/widgets/editor.h"
+#include "engine/widgets/scroll_view.h"
 #include "kit/base/overlay.h"
 #include "kit/base/screen_cover.h"
 #include "platform/device.h"
@@ -13,16 +17,19 @@ namespace vl {
 namespace {
 
 constexpr int kStepsBetweenChecks = 300;
-constexpr int kStepsBetweenPaints = 25;
+constexpr int kStepsBetweenPaints = 40;
+constexpr double kShareSpoiled = 0.06;
 constexpr double kLongestUnrestMs = 20000;
 constexpr int kAttemptsToLeave = 400;
+/// Leaves the user room to track others.
+constexpr size_t kMostTracked = 3;
+
+constexpr const char* kChannels[] = {"circuitsage", "maxmarvelo",   "retrorook",  "slowsundays",
+                                     "nekonote",    "matbakhlayla", "ukeboyollie", "maskedmaestro",
+                                     "quietkoala",  "blinkclips",   "djkoralis",  "vlogsbyvince"};
 
 constexpr const char* kWords[] = {"a",
                                   "music",
-                                  "@circuitsage",
-                                  "@maxmarvelo",
-                                  "@maskedmaestro",
-                                  "@quietkoala",
                                   "@freecoinsnow",
                                   "@nobody",
                                   "food",
@@ -61,27 +68,41 @@ constexpr const char* kEndpoints[] = {"*",
                                       "edit_event",
                                       "edit_campaign",
                                       "get_collections",
-                                      "create_promotion",
+                                      "create_promotion", "get_stats", "get_messages", "get_head2head", "get_campaigns", "create_person",
                                       "send_message"};
 
-/// Gives some of a reply's members, at any depth, a value of another type, or none.
-void spoil(const Json& value, Random& random) {
-    const Json oddities[] = {Json(), "", "text", 0, -1, 1e300, false, Json::array({1}), Json::object()};
-    for (const Json& item : value.items())
-        spoil(item, random);
-    for (const auto& [key, member] : value.members()) {
-        if (random.chance(0.06))
-            value.set(key, random.pick(oddities).clone());
-        else
-            spoil(member, random);
+QString className(const std::type_index& type) {
+    const std::unique_ptr<char, decltype(&free)> name(abi::__cxa_demangle(type.name(), {}, {}, {}), free);
+    return QString(name.get()).section("::", -1).remove('>');
+}
+
+/// The first text or picture in the node.
+QString labelOf(const Node& node) {
+    QString label = node.description();
+    const auto* group = dynamic_cast<const Group*>(&node);
+    for (int index = 0; group && label.isEmpty() && index < group->childCount(); ++index)
+        label = labelOf(group->child(index));
+    return label.removeIf([](QChar character) { return character.isDigit(); });
+}
+
+/// Gathers the nodes that listen, leaving out the branches that no touch can enter.
+void gatherListeners(const Group& group, std::vector<Node*>& listeners) {
+    for (Node* child : group.children()) {
+        if (child->listensToTouches())
+            listeners.push_back(child);
+        if (const auto* inner = dynamic_cast<Group*>(child); inner && inner->isVisible())
+            gatherListeners(*inner, listeners);
     }
 }
 
-/// Whether a touch at the point would reach the node before anything else that listens.
-bool isReachable(const Node& node, QPointF point) {
+Node* listenerAt(QPointF point) {
     const std::vector<Node*> hits = stage().input().nodesAt(point);
     const auto first = std::ranges::find_if(hits, &Node::listensToTouches);
-    return first != hits.end() && *first == &node;
+    return first == hits.end() ? nullptr : *first;
+}
+
+bool liesIn(const Node* node, const Node& ancestor) {
+    return node && (node == &ancestor || liesIn(node->parent(), ancestor));
 }
 
 /// What keeps the user from doing anything at all, or nothing.
@@ -117,36 +138,65 @@ void Monkey::run(qint64 steps) {
 void Monkey::step() {
     if (stage().input().keyboardFocus() && random_.chance(0.6))
         return typeSomething();
-    const int roll = random_.between(1, 100);
-    if (roll <= 68)
-        tapSomething();
-    else if (roll <= 84)
-        dragSomewhere();
-    else if (roll <= 87)
-        driver_.wheel(anyPoint(), random_.real(-500, 1200));
-    else if (roll <= 92)
-        driver_.back();
-    else if (roll <= 97)
-        troubleTheSandbox();
-    else if (roll == 98)
-        sleepAndWake();
-    else if (roll == 99)
-        push();
-    else
-        resize();
+    constexpr std::pair<double, void (Monkey::*)()> kMoves[] = {
+        {0.12, &Monkey::dragSomewhere}, {0.02, &Monkey::turnTheWheel}, {0.03, &Monkey::goBack},
+        {0.04, &Monkey::troubleTheSandbox}, {0.02, &Monkey::letSomethingHappen}, {0.008, &Monkey::sleepAndWake},
+        {0.008, &Monkey::push}, {0.005, &Monkey::resize}, {0.002, &Monkey::restart}};
+    double roll = random_.unit();
+    for (const auto& [share, move] : kMoves) {
+        if ((roll -= share) < 0)
+            return (this->*move)();
+    }
+    tapSomething();
 }
 
+QStringList Monkey::viewsTapped() const {
+    std::map<QString, int> views;
+    for (const auto& [control, taps] : taps_) {
+        if (taps > 0)
+            views[className(control.first)] += taps;
+    }
+    QStringList lines;
+    for (const auto& [name, taps] : views)
+        lines << name + ' ' + QString::number(taps);
+    return lines;
+}
+
+int& Monkey::tapsOn(const Node& node) {
+    const Node* view = dynamic_cast<const Overlay*>(&node) ? &node : node.enclosing<Overlay>();
+    if (!view)
+        view = node.enclosing<View>();
+    return taps_[{typeid(*(view ? view : &node)), labelOf(node)}];
+}
+
+/// Controls that were seldom tapped come first, which is what leads into the deeper screens.
 void Monkey::tapSomething() {
-    std::vector<QPointF> points;
-    for (const Node* node : driver_.all<Node>()) {
-        if (!node->listensToTouches())
-            continue;
+    std::vector<Node*> listeners;
+    gatherListeners(stage().root(), listeners);
+    const Node* front = listenerAt(stage().visibleArea().center());
+    const Node* list = dynamic_cast<const ScrollView*>(front) || !front ? front : front->enclosing<ScrollView>();
+
+    std::multimap<double, Node*> ranked;
+    for (Node* node : listeners)
+        ranked.emplace(random_.unit() * (1 + tapsOn(*node)), node);
+    for (const auto& [rank, node] : ranked) {
         const QRectF box = node->contentBounds() & stage().visibleArea();
         const QPointF point = pointOf(box, {random_.real(0.2, 0.8), random_.real(0.2, 0.8)});
-        if (!box.isEmpty() && isReachable(*node, point))
-            points.push_back(point);
+        const bool isScrolledAway = box.isEmpty() && list && liesIn(node, *list) && node->isVisible();
+        if (!isScrolledAway && (box.isEmpty() || listenerAt(point) != node))
+            continue;
+        ++tapsOn(*node);
+        return isScrolledAway ? driver_.tap(*node) : driver_.tap(point);
     }
-    driver_.tap(points.empty() ? anyPoint() : random_.pick(points));
+    driver_.tap(anyPoint());
+}
+
+void Monkey::turnTheWheel() {
+    driver_.wheel(anyPoint(), random_.real(-500, 1200));
+}
+
+void Monkey::goBack() {
+    driver_.back();
 }
 
 void Monkey::dragSomewhere() {
@@ -165,7 +215,7 @@ void Monkey::typeSomething() {
     if (random_.chance(0.7))
         driver_.eraseText();
     if (stage().input().keyboardFocus())
-        driver_.type(random_.pick(kWords));
+        driver_.type(random_.chance(0.4) ? QString('@') + random_.pick(kChannels) : random_.pick(kWords));
     if (random_.chance(0.7))
         driver_.enter();
 }
@@ -178,8 +228,35 @@ void Monkey::sleepAndWake() {
 void Monkey::resize() {
     Screen screen = stage().screen();
     screen.pixelScale = random_.real(0.5, 1.2);
-    screen.size.setHeight(random_.pick(std::array{960.0, 1136.0, 1385.0}));
+    screen.size = random_.pick(std::array<QSizeF, 4>{{{640, 960}, {640, 1136}, {640, 1385}, {900, 960}}});
     stage().setScreen(screen);
+}
+
+void Monkey::restart() {
+    if (random_.chance(0.5))
+        return driver_.restart();
+    const SaveFile damaged(saveFile().json().clone());
+    spoil(damaged.json(), kShareSpoiled, random_);
+    QVG().save.saveGame(damaged);
+    driver_.killAndRestart();
+}
+
+/// What takes days on a real backend: a history builds up, a campaign moves on, an alert fires.
+void Monkey::letSomethingHappen() {
+    if (!driver_.hasSandbox())
+        return;
+    Sandbox& backend = driver_.sandbox();
+    const Callback events[] = {
+        [&] { backend.track(random_.pick(std::span(kChannels, kMostTracked)), random_.pick(std::array{0, 3, 70})); },
+        [&] { backend.setCoins(random_.pick(std::array{0, 2000, 50000})); },
+        [&] { backend.postAsSupport(random_.pick(kWords)); },
+        [&] { backend.fireAlert(random_.pick(kChannels), random_.pick(kWords)); },
+        [&] { random_.chance(0.8) ? backend.advanceCampaign() : backend.rejectCampaign(); }};
+    try {
+        random_.pick(events)();
+    } catch (const sandbox::Failure&) {
+        // There is no campaign to move on.
+    }
 }
 
 void Monkey::push() {
@@ -191,7 +268,7 @@ void Monkey::troubleTheSandbox() {
     if (!driver_.hasSandbox())
         return;
     const auto spoiling = [random = Random(random_.between(0, INT_MAX))](const Json& data) mutable {
-        spoil(data, random);
+        spoil(data, kShareSpoiled, random);
     };
     const Fault faults[] = {Fault::delay(random_.between(100, 6000)),
                             Fault::delay(random_.between(100, 900)),
