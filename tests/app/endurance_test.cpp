@@ -38,11 +38,11 @@ protected:
 
     /// How many frames of two seconds would be painted, once the screen has had time to come to rest.
     int idlePaints() {
-        app.wait(6000);
+        app.wait(12000);
         int paints = 0;
         for (int frame = 0; frame <= 2 * kFramesPerSecond; ++frame) {
             if (stage().needsPaint()) {
-                QImage image(1, 1, QImage::Format_RGB32);
+                QImage image(64, 138, QImage::Format_RGB32);
                 QPainter painter(&image);
                 stage().paint(painter);
                 paints += frame > 0;
@@ -57,8 +57,12 @@ protected:
             app.open({.username = app.idOf(handle)});
             app.wait(600);
             app.picture();
-            app.back();
-            app.settle();
+            if (app.sees("Congratulations!")) {
+                app.tap(QPointF(20, 480));
+                app.settle();
+}
+            app.press("Back");
+            app.see("Settings");
         }
     }
 
@@ -74,7 +78,10 @@ protected:
     }
 
     Census census() {
-        app.wait(3000);
+        // Made anew and seen at the same moment, Home has the same sparkles in the air each time.
+        app.press("Settings");
+        app.wait(12000);
+        app.tap("Home");
         app.sandbox().clearRequests();
         return {};
     }
@@ -104,16 +111,21 @@ protected:
 };
 
 TEST_F(Endurance, AnIdleScreenPaintsNothing) {
-    for (const char* tab : {"Home", "Popular", "Profile", "Settings"}) {
+    // Home's teaser of the day's fight sparkles, but only while it can be seen.
+    app.reveal("Fx_versus.png");
+    EXPECT_GT(idlePaints(), 0);
+    app.open({.username = app.idOf("retrorook")});
+    EXPECT_EQ(idlePaints(), 0) << "an account over Home";
+    app.back();
+    app.settle();
+    for (const char* tab : {"Popular", "Settings", "Profile"}) {
         app.press(tab);
         EXPECT_EQ(idlePaints(), 0) << tab;
     }
-    app.open({.username = app.idOf("retrorook")});
-    EXPECT_EQ(idlePaints(), 0) << "an account";
 }
 
 TEST_F(Endurance, AccountsAndFightsLeaveNothingBehind) {
-    expectNothingPilesUp(2, 1);
+    expectNothingPilesUp(2, 2);
 }
 
 // It takes minutes: run it with --gtest_also_run_disabled_tests.

@@ -99,6 +99,8 @@ TEST(Hardship, WithEverythingDownItStartsSaysSoAndWorksWhenTheNetworkReturns) {
     app.press("Popular");
     app.waitFor("The biggest audiences");
     app.press("Home");
+    app.suspend();
+    app.resume(600);
     app.waitFor("Trending Now");
     app.open({.username = "@retrorook"});
     app.settle();

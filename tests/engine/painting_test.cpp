@@ -84,6 +84,26 @@ TEST_F(Painting, OnlyVisibleChangesAskForAPaint) {
     EXPECT_TRUE(stage().needsPaint());
 }
 
+TEST_F(Painting, AChangeInAContainerThatNobodySeesAsksForNoPaint) {
+    auto& page = stage().add<Group>().at(300, 300);
+    auto& window = page.add<Container>(100, 100);
+    auto& sparkle = window.add<Rect>(10, 10);
+    auto& cover = page.add<Rect>(100, 100, kBlue);
+    const auto showsSparkle = [&] {
+        paintStage();
+        sparkle.moveBy(1, 0);
+        return stage().needsPaint();
+    };
+    EXPECT_FALSE(showsSparkle());
+    page.setAlpha(0.5);
+    EXPECT_TRUE(showsSparkle());
+    page.setAlpha(1);
+    cover.setX(5);
+    EXPECT_TRUE(showsSparkle());
+    window.setY(5000);
+    EXPECT_FALSE(showsSparkle());
+}
+
 TEST_F(Painting, PicturesAreReadByContentAndAgainWhenRewritten) {
     const File file{Folder::Temporary, "avatar.png"};
     const QString path = device().files().path(file);

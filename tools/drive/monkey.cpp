@@ -12,14 +12,17 @@
 #include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/plugins/push_service.h"
+#include "screens/main/card_footer.h"
 
 namespace vl {
 namespace {
 
-constexpr int kStepsBetweenChecks = 300;
+constexpr int kStepsBetweenChecks = 150;
 constexpr int kStepsBetweenPaints = 40;
 constexpr double kShareSpoiled = 0.06;
 constexpr double kLongestUnrestMs = 20000;
+constexpr int kTapsUntilBored = 3;
+constexpr char kBackArrow[] = "Chevron.png";
 constexpr int kAttemptsToLeave = 400;
 /// Leaves the user room to track others.
 constexpr size_t kMostTracked = 3;
@@ -117,9 +120,10 @@ QString obstacle() {
 }
 
 bool isOnTheTabs(const Driver& driver) {
-    const std::vector<Node*> hits = stage().input().nodesAt(stage().visibleArea().center());
     return std::ranges::none_of(driver.all<Overlay>(), &Overlay::isShowing) &&
-           std::ranges::count(hits, &stage().top()) + std::ranges::count(hits, &stage().systemLayer()) == 0;
+           std::ranges::any_of(driver.all<card_footer>(), [](const card_footer* footer) {
+               return liesIn(listenerAt(footer->contentBounds().center()), *footer);
+           });
 }
 
 }  // namespace
@@ -185,7 +189,8 @@ void Monkey::tapSomething() {
         const bool isScrolledAway = box.isEmpty() && list && liesIn(node, *list) && node->isVisible();
         if (!isScrolledAway && (box.isEmpty() || listenerAt(point) != node))
             continue;
-        ++tapsOn(*node);
+        if (++tapsOn(*node) > kTapsUntilBored && random_.chance(0.3))
+            return goBack();
         return isScrolledAway ? driver_.tap(*node) : driver_.tap(point);
     }
     driver_.tap(anyPoint());
@@ -292,9 +297,11 @@ void Monkey::checkWayOut() {
             driver_.fail(obstacle());
         if (isOnTheTabs(driver_))
             return;
-        // Some pop-ups leave the back key alone and want one of their buttons.
-        if (attempt % 3 == 2)
+        // Some pages and pop-ups leave the back key alone and want one of their buttons.
+        if (attempt % 4 == 3)
             tapSomething();
+        else if (attempt % 4 == 2 && driver_.sees(kBackArrow))
+            driver_.tap(kBackArrow);
         else
             driver_.back();
         driver_.wait(300);

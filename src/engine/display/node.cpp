@@ -158,12 +158,35 @@ bool Node::offerTap() {
 }
 
 void Node::lookChanged() {
+    if (!Stage::exists() || stage().needsPaint())
+        return;
+    const auto liesUnderASibling = [](const Node& node, const QRectF& area) {
+        const Group& parent = *node.parent_;
+        for (int i = parent.childCount() - 1; &parent.child(i) != &node; --i) {
+            const Node& over = parent.child(i);
+            if (over.visible_ && over.alpha_ == 1 && over.blend_ == Blend::Normal && over.rotation_ == 0 &&
+                over.xScale_ * over.yScale_ != 0 && over.isOpaqueOver(over.toParent().inverted().mapRect(area)))
+                return true;
+        }
+        return false;
+    };
+
+    // A change stays within the containers around the node, which may be scrolled away or under a page.
+    std::optional<QRectF> window;
+    bool isCovered = false;
     const Node* node = this;
-    for (; node->parent_; node = node->parent_) {
+    for (; const Group* parent = node->parent_; node = parent) {
         if (!node->visible_)
             return;
+        if (window) {
+            window = node->toParent().mapRect(*window);
+            isCovered = isCovered || liesUnderASibling(*node, window->adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        if (parent->clipsChildren())
+            window = window.value_or(parent->localBounds()) & parent->localBounds();
+        isCovered &= parent->alpha_ == 1 && parent->blend_ == Blend::Normal;
     }
-    if (Stage::exists())
+    if (!isCovered && (!window || window->intersects(stage().visibleArea())))
         stage().treeChanged(*node);
 }
 

@@ -51,8 +51,11 @@ void card_collections::unSelect() {
 }
 
 void card_collections::updateContent(CollectionsRecord record) {
+    const bool wasEmpty = options_.collections.collections().empty();
     options_.collections = std::move(record);
     createContent();
+    if (wasEmpty)
+        return select(1);
     if (showsChoice_)
         strip_->showSelected(chosenId_);
     for (const CollectionEntry& collection : options_.collections.collections()) {

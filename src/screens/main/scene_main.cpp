@@ -114,6 +114,9 @@ void scene_main::showHome() {
 
 void scene_main::showPopular() {
     logEvent("openSearch");
+    // A page that got no collections, for want of a network, asks again when it is made anew.
+    if (storedCollections().isEmpty())
+        popular_.clean();
     if (!popular_) {
         popular_ = middleLayer_->add<tab_search>(
             {.size = pageArea_.size(),
