@@ -5,11 +5,11 @@
 
 #include <iostream>
 
+#include "drive/sample_accounts.h"
+#include "engine/base/loop.h"
 #include "screens/compare/fight_page.h"
 #include "screens/compare/overlay_compare.h"
 #include "screens/main/fixture.h"
-#include "drive/sample_accounts.h"
-#include "engine/base/loop.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -60,7 +60,7 @@ protected:
             if (app.sees("Congratulations!")) {
                 app.tap(QPointF(20, 480));
                 app.settle();
-}
+            }
             app.press("Back");
             app.see("Settings");
         }
@@ -101,7 +101,8 @@ protected:
         }
         const Census last = census();
         for (const Census& counted : {first, halfway, last})
-            std::cout << counted.nodes << " nodes, " << counted.jobs << " jobs, " << counted.megabytes << " MB\n";
+            std::cout << counted.nodes << " nodes, " << counted.jobs << " jobs, " << counted.megabytes
+                      << " MB\n";
         EXPECT_EQ(last.nodes, first.nodes);
         EXPECT_EQ(last.jobs, first.jobs);
         EXPECT_LT(last.megabytes - halfway.megabytes, 8);

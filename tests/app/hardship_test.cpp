@@ -52,7 +52,8 @@ TEST_P(WrongTypes, ASaveFileWithMembersOfAnyTypeStarts) {
     // Answers would repair the record before the screens have read it.
     app.sandbox().inject("*", Fault::hold());
 
-    for (const Json& odd : {Json("text"), Json(-1e300), Json(true), Json::array({1}), Json::object({{"a", 1}})}) {
+    for (const Json& odd :
+         {Json("text"), Json(-1e300), Json(true), Json::array({1}), Json::object({{"a", 1}})}) {
         SCOPED_TRACE(Json::array({odd}).encode().toStdString());
         const SaveFile damaged(sound.clone());
         replaceMembers(damaged.json(), GetParam(), odd);
@@ -133,7 +134,8 @@ TEST(Hardship, HostileNamesAndAddressesReachNeitherTheDiskNorTheDesktop) {
     EXPECT_EQ(app.shell().opened, QStringList{"https://example.org/"});
 
     QStringList written;
-    for (QDirIterator files(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+    for (QDirIterator files(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
         written << QDir(home).relativeFilePath(files.next());
     EXPECT_THAT(written.filter("escape"), Not(testing::IsEmpty()));
     EXPECT_EQ(written.filter(QRegularExpression("^(documents|temporary|sandbox)/[^/]+$")), written);

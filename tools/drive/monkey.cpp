@@ -27,30 +27,14 @@ constexpr int kAttemptsToLeave = 400;
 /// Leaves the user room to track others.
 constexpr size_t kMostTracked = 3;
 
-constexpr const char* kChannels[] = {"circuitsage", "maxmarvelo",   "retrorook",  "slowsundays",
+constexpr const char* kChannels[] = {"circuitsage", "maxmarvelo",   "retrorook",   "slowsundays",
                                      "nekonote",    "matbakhlayla", "ukeboyollie", "maskedmaestro",
-                                     "quietkoala",  "blinkclips",   "djkoralis",  "vlogsbyvince"};
+                                     "quietkoala",  "blinkclips",   "djkoralis",   "vlogsbyvince"};
 
-constexpr const char* kWords[] = {"a",
-                                  "music",
-                                  "@freecoinsnow",
-                                  "@nobody",
-                                  "food",
-                                  "ねこ",
-                                  "مطبخ",
-                                  "UCnothing",
-                                  "../../escape",
-                                  "%s%n%d",
-                                  "a@b.co",
-                                  "10",
-                                  "0",
-                                  "-3.5",
-                                  "99999999999",
-                                  "file:///etc/",
-                                  "WELCOME",
-                                  " ",
-                                  "(.*[",
-                                  "🎉"};
+constexpr const char* kWords[] = {"a",    "music",     "@freecoinsnow", "@nobody",      "food",    "ねこ",
+                                  "مطبخ", "UCnothing", "../../escape",  "%s%n%d",       "a@b.co",  "10",
+                                  "0",    "-3.5",      "99999999999",   "file:///etc/", "WELCOME", " ",
+                                  "(.*[", "🎉"};
 
 constexpr const char* kPushes[] = {R"({"is_msg":true})",
                                    R"({"discount":0})",
@@ -71,7 +55,12 @@ constexpr const char* kEndpoints[] = {"*",
                                       "edit_event",
                                       "edit_campaign",
                                       "get_collections",
-                                      "create_promotion", "get_stats", "get_messages", "get_head2head", "get_campaigns", "create_person",
+                                      "create_promotion",
+                                      "get_stats",
+                                      "get_messages",
+                                      "get_head2head",
+                                      "get_campaigns",
+                                      "create_person",
                                       "send_message"};
 
 QString className(const std::type_index& type) {
@@ -142,10 +131,15 @@ void Monkey::run(qint64 steps) {
 void Monkey::step() {
     if (stage().input().keyboardFocus() && random_.chance(0.6))
         return typeSomething();
-    constexpr std::pair<double, void (Monkey::*)()> kMoves[] = {
-        {0.12, &Monkey::dragSomewhere}, {0.02, &Monkey::turnTheWheel}, {0.03, &Monkey::goBack},
-        {0.04, &Monkey::troubleTheSandbox}, {0.02, &Monkey::letSomethingHappen}, {0.008, &Monkey::sleepAndWake},
-        {0.008, &Monkey::push}, {0.005, &Monkey::resize}, {0.002, &Monkey::restart}};
+    constexpr std::pair<double, void (Monkey::*)()> kMoves[] = {{0.12, &Monkey::dragSomewhere},
+                                                                {0.02, &Monkey::turnTheWheel},
+                                                                {0.03, &Monkey::goBack},
+                                                                {0.04, &Monkey::troubleTheSandbox},
+                                                                {0.02, &Monkey::letSomethingHappen},
+                                                                {0.008, &Monkey::sleepAndWake},
+                                                                {0.008, &Monkey::push},
+                                                                {0.005, &Monkey::resize},
+                                                                {0.002, &Monkey::restart}};
     double roll = random_.unit();
     for (const auto& [share, move] : kMoves) {
         if ((roll -= share) < 0)
@@ -178,7 +172,8 @@ void Monkey::tapSomething() {
     std::vector<Node*> listeners;
     gatherListeners(stage().root(), listeners);
     const Node* front = listenerAt(stage().visibleArea().center());
-    const Node* list = dynamic_cast<const ScrollView*>(front) || !front ? front : front->enclosing<ScrollView>();
+    const Node* list =
+        dynamic_cast<const ScrollView*>(front) || !front ? front : front->enclosing<ScrollView>();
 
     std::multimap<double, Node*> ranked;
     for (Node* node : listeners)
@@ -230,10 +225,10 @@ void Monkey::sleepAndWake() {
     driver_.resume(random_.pick(std::array{1, 400, 4000, 90000}));
 }
 
+/// A window keeps the shape of its screen, and only the scale changes.
 void Monkey::resize() {
     Screen screen = stage().screen();
-    screen.pixelScale = random_.real(0.5, 1.2);
-    screen.size = random_.pick(std::array<QSizeF, 4>{{{640, 960}, {640, 1136}, {640, 1385}, {900, 960}}});
+    screen.pixelScale = random_.chance(0.1) ? 2 : random_.real(0.4, 1.2);
     stage().setScreen(screen);
 }
 
@@ -252,8 +247,13 @@ void Monkey::letSomethingHappen() {
         return;
     Sandbox& backend = driver_.sandbox();
     const Callback events[] = {
-        [&] { backend.track(random_.pick(std::span(kChannels, kMostTracked)), random_.pick(std::array{0, 3, 70})); },
-        [&] { backend.setCoins(random_.pick(std::array{0, 2000, 50000})); },
+        [&] {
+            backend.track(random_.pick(std::span(kChannels, kMostTracked)),
+                          random_.pick(std::array{0, 3, 70}));
+        },
+        [&] {
+            backend.setCoins(random_.pick(std::array{0, 2000, 50000}));
+        },
         [&] { backend.postAsSupport(random_.pick(kWords)); },
         [&] { backend.fireAlert(random_.pick(kChannels), random_.pick(kWords)); },
         [&] { random_.chance(0.8) ? backend.advanceCampaign() : backend.rejectCampaign(); }};
@@ -306,7 +306,10 @@ void Monkey::checkWayOut() {
             driver_.back();
         driver_.wait(300);
     }
-    driver_.fail("nothing leads away from this screen");
+    QStringList open;
+    for (const Overlay* overlay : driver_.all<Overlay>())
+        open << className(typeid(*overlay)) + (overlay->isShowing() ? "" : " (not showing)");
+    driver_.fail("nothing leads away from this screen; its overlays: " + open.join(", "));
 }
 
 QPointF Monkey::anyPoint() {

@@ -165,7 +165,8 @@ void Node::lookChanged() {
         for (int i = parent.childCount() - 1; &parent.child(i) != &node; --i) {
             const Node& over = parent.child(i);
             if (over.visible_ && over.alpha_ == 1 && over.blend_ == Blend::Normal && over.rotation_ == 0 &&
-                over.xScale_ * over.yScale_ != 0 && over.isOpaqueOver(over.toParent().inverted().mapRect(area)))
+                over.xScale_ * over.yScale_ != 0 &&
+                over.isOpaqueOver(over.toParent().inverted().mapRect(area)))
                 return true;
         }
         return false;
