@@ -109,10 +109,9 @@ QString obstacle() {
 }
 
 bool isOnTheTabs(const Driver& driver) {
-    return std::ranges::none_of(driver.all<Overlay>(), &Overlay::isShowing) &&
-           std::ranges::any_of(driver.all<card_footer>(), [](const card_footer* footer) {
-               return liesIn(listenerAt(footer->contentBounds().center()), *footer);
-           });
+    return std::ranges::any_of(driver.all<card_footer>(), [](const card_footer* footer) {
+        return liesIn(listenerAt(footer->contentBounds().center()), *footer);
+    });
 }
 
 }  // namespace

@@ -5,10 +5,7 @@
 
 namespace vl {
 
-/// A value of each JSON type, and the numbers and texts that code is least prepared for.
-Json::Items oddValues();
-
-/// Gives that share of a value's members, at any depth, an odd value or none.
+/// Gives that share of a value's members, at any depth, an odd value or none, and cuts lists short.
 void spoil(const Json& value, double share, Random& random);
 
 }  // namespace vl
