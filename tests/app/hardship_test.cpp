@@ -15,8 +15,6 @@
 namespace vl {
 namespace {
 
-using testing::Not;
-
 void dismissAlerts(MainApp& app) {
     for (int count = 0; count < 10 && (app.sees("Attention!") || app.sees("Uhoh")); ++count)
         app.press("OK");
@@ -36,6 +34,16 @@ void rewrite(const Json& value, const QRegularExpression& names, const QString& 
         rewrite(item, names, text);
     for (const auto& [key, member] : value.members())
         member.text() && key.contains(names) ? value.set(key, text) : rewrite(member, names, text);
+}
+
+/// Files named after "../../../escape" were written, and every file lies in one of the home's folders.
+void expectEscapesStayedIn(const QString& home, const QTemporaryDir& outside) {
+    QStringList written;
+    for (QDirIterator files(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
+        written << QDir(home).relativeFilePath(files.next());
+    EXPECT_FALSE(written.filter("escape").isEmpty());
+    EXPECT_EQ(written.filter(QRegularExpression("^(documents|temporary|sandbox)/[^/]+$")), written);
 }
 
 class WrongTypes : public testing::TestWithParam<int> {};
@@ -132,13 +140,21 @@ TEST(Hardship, HostileNamesAndAddressesReachNeitherTheDiskNorTheDesktop) {
         app.press("Get This!");
     }
     EXPECT_EQ(app.shell().opened, QStringList{"https://example.org/"});
+    expectEscapesStayedIn(home, outside);
+}
 
-    QStringList written;
-    for (QDirIterator files(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-         files.hasNext();)
-        written << QDir(home).relativeFilePath(files.next());
-    EXPECT_THAT(written.filter("escape"), Not(testing::IsEmpty()));
-    EXPECT_EQ(written.filter(QRegularExpression("^(documents|temporary|sandbox)/[^/]+$")), written);
+TEST(Hardship, AHostileNameOnAPageStaysInTheAppsFolders) {
+    const QTemporaryDir outside;
+    const QString home = outside.filePath("a/b/home");
+    MainApp app({.edition = "brisquel", .home = home});
+    const auto rename = [](sandbox::Response& page) {
+        page.body.replace(R"("retrorook")", R"("../../../escape")");
+    };
+    app.sandbox().inject("account_page", {.alter = rename});
+    app.sandbox().inject("get_info", Fault::hold());
+    app.open({.username = "retrorook"});
+    app.settle();
+    expectEscapesStayedIn(home, outside);
 }
 
 TEST(Hardship, TheLogHoldsNoSecretOrTokenEvenWhileDebugging) {
