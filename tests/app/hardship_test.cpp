@@ -5,6 +5,7 @@
 
 #include "core/setup.h"
 #include "data/backend/api_connection.h"
+#include "engine/widgets/indicators.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/plugins/push_service.h"
@@ -88,6 +89,7 @@ TEST(Hardship, WithTheBackendDownAnAccountOpensFromItsPages) {
         dismissAlerts(app);
         EXPECT_EQ(app.find<profile>().record().displayName().toLower().remove(' '), "retrorook");
         EXPECT_TRUE(app.sees("START TRACKING"));
+        EXPECT_THAT(app.all<Spinner>(app.find<profile>()), testing::IsEmpty());
     }
 }
 

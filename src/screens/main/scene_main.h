@@ -52,7 +52,8 @@ private:
     // From a request to the account screen: scene_main_lookup.cpp.
     void addFinder();
     void firstAnswer(const LookupRequest& request, const LookupAnswer& answer);
-    void laterAnswer(const LookupAnswer& answer);
+    void laterAnswer(const LookupAnswer& answer, const QString& awaited);
+    void updateAccountScreens(const AccountRecord& record);
     void getTrendItem(const LookupRequest& request);
     void takeTrackedList(const AccountRecord& record);
     void offerToUntrack(const QString& username);

@@ -41,12 +41,21 @@ void scene_main::addFinder() {
 void scene_main::searchAccount(const LookupRequest& request) {
     if (request.trendItem)
         return getTrendItem(request);
-    finder_->find(
-        {.username = request.username,
-         .isSearch = request.isSearch,
-         .item = request.item,
-         .onFirstAnswer = [this, request](const LookupAnswer& answer) { firstAnswer(request, answer); },
-         .onLaterAnswer = [this](const LookupAnswer& answer) { laterAnswer(answer); }});
+    // The account that was opened from what the app had at hand, until the backend has answered for it.
+    const auto awaited = std::make_shared<QString>();
+    const auto onFirstAnswer = [=, this](const LookupAnswer& answer) {
+        if (answer.fromLocal)
+            *awaited = answer.record.username();
+        firstAnswer(request, answer);
+    };
+    const auto onLaterAnswer = [=, this](const LookupAnswer& answer) {
+        laterAnswer(answer, std::exchange(*awaited, {}));
+    };
+    finder_->find({.username = request.username,
+                   .isSearch = request.isSearch,
+                   .item = request.item,
+                   .onFirstAnswer = onFirstAnswer,
+                   .onLaterAnswer = onLaterAnswer});
 }
 
 void scene_main::firstAnswer(const LookupRequest& request, const LookupAnswer& answer) {
@@ -78,17 +87,28 @@ void scene_main::firstAnswer(const LookupRequest& request, const LookupAnswer& a
     }
 }
 
-void scene_main::laterAnswer(const LookupAnswer& answer) {
-    if (answer.verdict != LookupAnswer::Verdict::Good)
-        return logEvent("part2ScrapeBad");
-    logEvent("part2ScrapeGood");
-    takeTrackedList(answer.record);
+void scene_main::laterAnswer(const LookupAnswer& answer, const QString& awaited) {
+    if (answer.verdict == LookupAnswer::Verdict::Good) {
+        logEvent("part2ScrapeGood");
+        takeTrackedList(answer.record);
+        return updateAccountScreens(answer.record);
+    }
+    logEvent("part2ScrapeBad");
+    if (awaited.isEmpty())
+        return;
+    // Nothing more will come: the cards keep what they have and stop their spinners.
+    const AccountRecord nothingNew;
+    nothingNew.setUsername(awaited);
+    updateAccountScreens(nothingNew);
+}
+
+void scene_main::updateAccountScreens(const AccountRecord& record) {
     if (overlay_) {
-        overlayIsLocal_ &= overlay_->username() != answer.record.username();
-        overlay_->update(answer.record);
+        overlayIsLocal_ &= overlay_->username() != record.username();
+        overlay_->update(record);
     }
     if (profileTab_)
-        profileTab_->update(answer.record);
+        profileTab_->update(record);
 }
 
 void scene_main::getTrendItem(const LookupRequest& request) {
