@@ -90,7 +90,7 @@ void overlay_custom_loading::addLogoAndTip(const QRectF& box) {
 }
 
 void overlay_custom_loading::show() {
-    after(kAppearMs, [this] { face_->setVisible(!isEnding_); });
+    after(kAppearMs, [this] { face_->setVisible(true); });
 }
 
 void overlay_custom_loading::animate() {

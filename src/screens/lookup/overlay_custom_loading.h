@@ -19,7 +19,7 @@ public:
 
     explicit overlay_custom_loading(Options options);
 
-    /// It appears after a moment, and not at all if it is ending by then: a quick answer causes no flash.
+    /// It appears after a moment, so that an answer which comes at once causes no flash.
     void show();
 
     /// Lets the bar grow, ever more slowly, for a minute.

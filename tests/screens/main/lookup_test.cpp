@@ -153,13 +153,12 @@ TEST(Lookup, LogsEachStepFromTheSearchToTheBackendsRecord) {
               "part2ScrapeGood startScrape Scrape404 openSearchResults closeSearchResults");
 }
 
-TEST(Lookup, AnAnswerThatComesAtOnceShowsNoLoadingScreen) {
+TEST(Lookup, EvenAnAnswerThatComesAtOnceShowsATip) {
     MainApp app(tracking({"retrorook"}));
     requestPage(page::kProfile);
-    for (int elapsed = 0; elapsed < 300; elapsed += 30) {
-        app.wait(30);
-        EXPECT_FALSE(app.sees("loading...")) << elapsed;
-    }
+    app.waitFor("tip_1_yt.png", 200);
+    app.settle();
+    EXPECT_FALSE(app.sees("loading..."));
     EXPECT_EQ(shownAccounts(app), QStringList("Retro Rook"));
 }
 
