@@ -43,10 +43,11 @@ void scene_main::searchAccount(const LookupRequest& request) {
         return getTrendItem(request);
     // The account that was opened from what the app had at hand, until the backend has answered for it.
     const auto awaited = std::make_shared<QString>();
+    const auto asked = std::make_shared<const LookupRequest>(request);
     const auto onFirstAnswer = [=, this](const LookupAnswer& answer) {
         if (answer.fromLocal)
             *awaited = answer.record.username();
-        firstAnswer(request, answer);
+        firstAnswer(*asked, answer);
     };
     const auto onLaterAnswer = [=, this](const LookupAnswer& answer) {
         laterAnswer(answer, std::exchange(*awaited, {}));
