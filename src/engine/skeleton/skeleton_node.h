@@ -13,7 +13,8 @@ public:
     SkeletonNode(std::shared_ptr<const SkeletonData> data, QString pictureFolder);
 
     /// Supplies the node that shows an attachment, or null for the attachment's own picture. The node is
-    /// moved in here and sized to the attachment, and it is cleaned when its slot shows something else.
+    /// moved in here and sized to the attachment; a change of attachment cleans it unless it is supplied
+    /// again.
     std::function<Node*(const Attachment& attachment)> createImage;
 
     Skeleton& skeleton() { return skeleton_; }
