@@ -43,8 +43,12 @@ void overlay_tracking::addHeader() {
                   .atY(barLine);
     const auto& subtitle = addText("Accounts that are you are tracking", light(22).aligned(leading()),
                                    wrapped(page.width() - 2 * kMargin))
-                               .below(*title_);
-    listTop_ = add<Rect>(page.width(), 1, setup().SEP_COLOR).below(subtitle, kMargin).bottom();
+                               .atX(page.center().x())
+                               .topAt(title_->bottom());
+    listTop_ = add<Rect>(page.width(), 1, setup().SEP_COLOR)
+                   .atX(page.center().x())
+                   .topAt(subtitle.bottom() + kMargin)
+                   .bottom();
 }
 
 void overlay_tracking::updateTitle() {

@@ -240,6 +240,9 @@ TEST(TrackedList, ItsTitleKeepsClearOfTheBackButtonInEveryLanguage) {
         const QRectF back = driver.find<BarButton>().contentBounds();
         EXPECT_GE(title.left(), back.right()) << language;
         EXPECT_LE(title.right(), metrics().ScreenWidth) << language;
+        const QRectF subtitle = driver.see("Accounts that are you are tracking").contentBounds();
+        EXPECT_NEAR(subtitle.center().x(), metrics().ScreenWidth / 2, 1) << language;
+        EXPECT_GE(subtitle.top(), title.bottom()) << language;
     }
 }
 
