@@ -36,14 +36,19 @@ void overlay_tracking::addHeader() {
     auto& back = add<BarButton>(BarButton::back([this] { hide(); }))
                      .leftAt(page.left() + metrics().leftInset)
                      .atY(barLine);
+    // The title keeps to the room beside the button, whose face would hide a long one.
     title_ = &add<RefreshingTitle>(QString(), titleFont(32).in(setup().COLOR_SUBTEXT),
-                                   QSizeF(page.width() - back.width(), kBarHeight))
+                                   QSizeF(page.right() - back.right(), kBarHeight))
+                  .leftAt(back.right())
                   .atY(barLine);
-    back.toFront();
     const auto& subtitle = addText("Accounts that are you are tracking", light(22).aligned(leading()),
                                    wrapped(page.width() - 2 * kMargin))
-                               .below(*title_);
-    listTop_ = add<Rect>(page.width(), 1, setup().SEP_COLOR).below(subtitle, kMargin).bottom();
+                               .atX(page.center().x())
+                               .topAt(title_->bottom());
+    listTop_ = add<Rect>(page.width(), 1, setup().SEP_COLOR)
+                   .atX(page.center().x())
+                   .topAt(subtitle.bottom() + kMargin)
+                   .bottom();
 }
 
 void overlay_tracking::updateTitle() {

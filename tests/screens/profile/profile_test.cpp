@@ -12,6 +12,7 @@
 #include "kit/dialogs/card_achievements.h"
 #include "platform/device.h"
 #include "screens/profile/overlay_share.h"
+#include "support/log_capture.h"
 #include "support/printers.h"
 
 namespace vl {
@@ -230,6 +231,23 @@ TEST_F(AccountScreen, AShareSheetMayOutliveItsScreen) {
     EXPECT_FALSE(device().files().exists({Folder::Documents, account.username() + "_share.png"}));
     answer("Close");
     EXPECT_THAT(driver.all<overlay_share>(), IsEmpty());
+}
+
+TEST(EveryEdition, NamesTheTrackedAccountsFiguresInItsOwnWordsAndWithoutARawKey) {
+    for (const Edition& edition : allEditions()) {
+        Driver driver({.start = Driver::Start::EmptyStage, .edition = edition.code});
+        trackSample(driver, "retrorook", 20);
+        const LogCapture log;
+        stage()
+            .add<profile>({.isTab = true, .profile = sampleAccount(driver, "retrorook")})
+            .at(metrics().centre())
+            .show();
+        driver.wait(600);
+        EXPECT_FALSE(log.contains("Translation not found"))
+            << edition.code << log.lines.join('\n').toStdString();
+        EXPECT_EQ(driver.sees("Subscribers"), edition.isYoutube()) << edition.code;
+        EXPECT_EQ(driver.sees("Track Value"), edition.network == Network::Soundcloud) << edition.code;
+    }
 }
 
 }  // namespace

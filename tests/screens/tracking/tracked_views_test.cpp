@@ -6,6 +6,7 @@
 #include "data/records/tracked_list.h"
 #include "drive/driver.h"
 #include "engine/base/loop.h"
+#include "screens/common/bar_button.h"
 #include "screens/main/scene_main.h"
 #include "screens/tracking/card_customalert_popup.h"
 #include "screens/tracking/card_deleted_posts.h"
@@ -227,6 +228,22 @@ TEST(GoalsWalkthrough, LeadsThroughItsPagesByTheirButtonsAlone) {
     driver.tap("Let's go!");
     driver.wait(600);
     EXPECT_TRUE(driver.all<overlay_help_cards>().empty());
+}
+
+TEST(TrackedList, ItsTitleKeepsClearOfTheBackButtonInEveryLanguage) {
+    for (const char* language : {"en", "ar", "de", "es", "pt", "ko", "ja", "zh"}) {
+        Driver driver({.start = Driver::Start::EmptyStage, .language = language});
+        saveFile().setPromotions(PromotionRecord::toList({tracked("a"), tracked("b")}));
+        present<overlay_tracking>(stage().top(), {});
+        driver.wait(600);
+        const QRectF title = driver.see(translate("home_tracking_title") + " 2/5").contentBounds();
+        const QRectF back = driver.find<BarButton>().contentBounds();
+        EXPECT_GE(title.left(), back.right()) << language;
+        EXPECT_LE(title.right(), metrics().ScreenWidth) << language;
+        const QRectF subtitle = driver.see("Accounts that are you are tracking").contentBounds();
+        EXPECT_NEAR(subtitle.center().x(), metrics().ScreenWidth / 2, 1) << language;
+        EXPECT_GE(subtitle.top(), title.bottom()) << language;
+    }
 }
 
 }  // namespace
