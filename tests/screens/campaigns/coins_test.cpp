@@ -137,5 +137,16 @@ TEST_F(FreeCoins, AWrongTokenEarnsNothingAndALateVerificationStillCounts) {
     EXPECT_EQ(saveFile().coins(), 650);
 }
 
+TEST_F(FreeCoins, OnlyAGiftGivenAsANumberIsAnnounced) {
+    openSheet();
+    tapAndWait("ADD YOUR EMAIL");
+    submit("a@b.co");
+    tapAndWait("Ok");
+    sandbox().inject("email_verify", Fault::edit([](const Json& data) { data.set("gift", "150"); }));
+    submit(sandbox().emailToken());
+    see("Successfully Updated Email");
+    EXPECT_FALSE(sees("Successfully Verified Email"));
+}
+
 }  // namespace
 }  // namespace vl
