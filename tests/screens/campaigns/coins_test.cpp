@@ -123,7 +123,8 @@ TEST_F(FreeCoins, AWrongTokenEarnsNothingAndALateVerificationStillCounts) {
     tapAndWait("ADD YOUR EMAIL");
     submit("a@b.co");
     tapAndWait("Ok");
-    submit("1");
+    submit("x7");
+    EXPECT_EQ(sandbox().requests("email_verify").at(0).text("token"), "x7");
     see("That token is not correct.");
     tapAndWait("Ok");
     EXPECT_EQ(saveFile().tempEmail(), "a@b.co");
