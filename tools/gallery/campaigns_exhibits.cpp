@@ -64,6 +64,8 @@ const Exhibit orderingShort("campaign-order-short",
                              .language = "de",
                              .screen = {.size = {640, 960}}},
                             showOrdering, Exhibit::Schemes::DarkOnly);
+const Exhibit orderingArabic("campaign-order-arabic", {.start = Driver::Start::EmptyStage, .language = "ar"},
+                             showOrdering, Exhibit::Schemes::DarkOnly);
 
 const Exhibit freeCoins("campaign-coins", [](Gallery& gallery) {
     openTerms(gallery);
@@ -105,6 +107,8 @@ const Exhibit results("campaign-results", showResults);
 const Exhibit resultsShort("campaign-results-short",
                            {.start = Driver::Start::EmptyStage, .screen = {.size = {640, 960}}}, showResults,
                            Exhibit::Schemes::DarkOnly);
+const Exhibit resultsArabic("campaign-results-arabic", {.start = Driver::Start::EmptyStage, .language = "ar"},
+                            showResults, Exhibit::Schemes::DarkOnly);
 
 const Exhibit bareResults("campaign-results-bare", [](Gallery& gallery) {
     const Json record =

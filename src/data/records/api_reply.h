@@ -65,8 +65,8 @@ public:
     /// A text for the user, from `send_message`, `email_token` or `promo_code`.
     std::optional<QString> message() const { return data()["message"].text(); }
 
-    /// The coins that `email_verify` granted.
-    double gift() const { return data()["gift"].asNumber().value_or(0); }
+    /// The coins that `email_verify` granted. A gift written as text is none.
+    double gift() const { return data()["gift"].number().value_or(0); }
 
     /// The link that `unshorten_url` expanded.
     std::optional<QString> url() const { return data()["url"].text(); }

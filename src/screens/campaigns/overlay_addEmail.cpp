@@ -70,7 +70,9 @@ void overlay_addEmail::update() {
     addCard({.title = "Enter the token",
              .icon = "Verified.png",
              .placeholder = "Verify",
-             .keyboard = Keyboard::Number,
+             // The step takes any text. A number pad, which a desktop's field imitates by refusing all other
+             // keys, would shut out a token with letters.
+             .keyboard = Keyboard::Text,
              .button = "Verify email",
              .accepts = [](const QString& token) { return !token.isEmpty(); },
              .submit = [this] { verifyEmailToken(); }});

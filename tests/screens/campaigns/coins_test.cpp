@@ -123,7 +123,8 @@ TEST_F(FreeCoins, AWrongTokenEarnsNothingAndALateVerificationStillCounts) {
     tapAndWait("ADD YOUR EMAIL");
     submit("a@b.co");
     tapAndWait("Ok");
-    submit("1");
+    submit("x7");
+    EXPECT_EQ(sandbox().requests("email_verify").at(0).text("token"), "x7");
     see("That token is not correct.");
     tapAndWait("Ok");
     EXPECT_EQ(saveFile().tempEmail(), "a@b.co");
@@ -135,6 +136,17 @@ TEST_F(FreeCoins, AWrongTokenEarnsNothingAndALateVerificationStillCounts) {
     waitFor("Successfully Verified Email");
     EXPECT_FALSE(saveFile().tempEmail());
     EXPECT_EQ(saveFile().coins(), 650);
+}
+
+TEST_F(FreeCoins, OnlyAGiftGivenAsANumberIsAnnounced) {
+    openSheet();
+    tapAndWait("ADD YOUR EMAIL");
+    submit("a@b.co");
+    tapAndWait("Ok");
+    sandbox().inject("email_verify", Fault::edit([](const Json& data) { data.set("gift", "150"); }));
+    submit(sandbox().emailToken());
+    see("Successfully Updated Email");
+    EXPECT_FALSE(sees("Successfully Verified Email"));
 }
 
 }  // namespace
