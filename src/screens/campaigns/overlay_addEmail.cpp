@@ -70,9 +70,7 @@ void overlay_addEmail::update() {
     addCard({.title = "Enter the token",
              .icon = "Verified.png",
              .placeholder = "Verify",
-             // The step takes any text. A number pad, which a desktop's field imitates by refusing all other
-             // keys, would shut out a token with letters.
-             .keyboard = Keyboard::Text,
+             .keyboard = Keyboard::Number,
              .button = "Verify email",
              .accepts = [](const QString& token) { return !token.isEmpty(); },
              .submit = [this] { verifyEmailToken(); }});

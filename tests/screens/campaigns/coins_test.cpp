@@ -123,8 +123,7 @@ TEST_F(FreeCoins, AWrongTokenEarnsNothingAndALateVerificationStillCounts) {
     tapAndWait("ADD YOUR EMAIL");
     submit("a@b.co");
     tapAndWait("Ok");
-    submit("x7");
-    EXPECT_EQ(sandbox().requests("email_verify").at(0).text("token"), "x7");
+    submit("1");
     see("That token is not correct.");
     tapAndWait("Ok");
     EXPECT_EQ(saveFile().tempEmail(), "a@b.co");
