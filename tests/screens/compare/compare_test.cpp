@@ -225,6 +225,29 @@ TEST_F(Compare, ACancelledLookupStartsNoFight) {
     EXPECT_TRUE(driver.sees("COMPARE PROFILES"));
 }
 
+TEST_F(Compare, AnEarlierLookupsLateAnswerChangesNothing) {
+    driver.sandbox().track("circuitsage");
+    open();
+    driver.sandbox().inject("account_page", Fault::drop().once());
+    driver.sandbox().inject("get_info_cache", Fault::hold().once());
+    submit("@circuitsage");
+    driver.waitFor("Uhoh");
+    driver.wait(500);
+    driver.tap("OK");
+    driver.wait(500);
+
+    submit("@lunavesper");
+    driver.waitUntil([this] { return isFighting(); });
+    driver.sandbox().release();
+    driver.wait(1000);
+    // The names over the fighters, which wait for the end of the intro.
+    QStringList names;
+    for (const Text* text : driver.all<Text>())
+        names += text->text();
+    EXPECT_EQ(names.filter("LUNA VESPER").size(), 1);
+    EXPECT_EQ(names.filter("CIRCUIT SAGE").size(), 0);
+}
+
 TEST_F(Compare, ALaterAnswerEmptiesTheColumnWhileTheMatchGoesOn) {
     open();
     driver.sandbox().inject("get_info", Fault::hold());
