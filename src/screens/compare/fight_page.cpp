@@ -4,6 +4,7 @@
 #include "fight/kit/constants.h"
 #include "fight/kit/globals.h"
 #include "fight/match/game.h"
+#include "screens/common/account_names.h"
 #include "screens/common/profile_picture.h"
 #include "screens/compare/card_headtohead.h"
 #include "screens/compare/share_card.h"
@@ -24,6 +25,9 @@ constexpr double kColumnBelowMiddle = 56;
 
 constexpr double kNameSize = 15;
 constexpr double kNameWidth = 220;
+// As the collection lists cut them: a longer name would shrink past reading.
+constexpr int kLongestName = 17;
+constexpr int kCutName = 15;
 constexpr QSizeF kNamePadding{18, 8};
 constexpr double kHudFadeMs = 100;
 constexpr double kShareCardDelayMs = 500;
@@ -53,8 +57,8 @@ QString fighterFor(const AccountRecord& account) {
 /// On a dark plate, so that it can be read on every stage. The match shows it once play begins.
 Node& addNameLabel(Group& parent, const AccountRecord& account) {
     auto& label = parent.add<Group>().hidden();
-    const Node& text =
-        label.add<QV_Text>(account.displayName().toUpper(), bold(kNameSize).in(kWhite), oneLine(kNameWidth));
+    const Node& text = label.add<QV_Text>(cutName(account.displayName(), kLongestName, kCutName).toUpper(),
+                                          bold(kNameSize).in(kWhite), oneLine(kNameWidth));
     label.add<RoundedRect>(text.size() + kNamePadding, qInf(), kBlack.withAlpha(0.75)).toBack();
     return label;
 }

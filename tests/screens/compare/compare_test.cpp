@@ -274,6 +274,28 @@ TEST_F(Compare, TheLoadingScreenAndItsAlertOutliveTheOverlay) {
     driver.waitFor("Does not exist");
 }
 
+TEST_F(Compare, LongNamesAreCutRatherThanShrunkPastReading) {
+    const AccountRecord clocks = channel("clocks", 3);
+    clocks.json().set("nice_name", "The Extraordinarily Patient Society for Restoring Very Old Clocks");
+    const auto shownName = [this](const QString& start) -> const Text& {
+        for (const Text* text : driver.all<Text>()) {
+            if (text->text().startsWith(start))
+                return *text;
+        }
+        throw std::runtime_error("no such name");
+    };
+    present<overlay_compare>(stage().top(), {clocks});
+    driver.wait(500);
+    const Text& heading = shownName("The Extraordinarily");
+    EXPECT_EQ(heading.text(), "The Extraordinarily Patient Society f...");
+    EXPECT_GE(heading.style().size, 24);
+
+    open(clocks);
+    const Text& label = shownName("THE EXTRAORDINA");
+    EXPECT_EQ(label.text(), "THE EXTRAORDINA...");
+    EXPECT_EQ(label.style().size, 15);
+}
+
 TEST_F(Compare, RowsOfQuickHitsComeToRestNewestFirst) {
     const AccountRecord first = channel("ada", 3);
     first.metrics().set("likes", 1);
