@@ -54,12 +54,14 @@ QString fighterFor(const AccountRecord& account) {
     return account.h2h_body().value_or(gender == "male" || gender == "female" ? gender : QString());
 }
 
-/// On a dark plate, so that it can be read on every stage. The match shows it once play begins.
-Node& addNameLabel(Group& parent, const AccountRecord& account) {
+/// On a dark plate, so that it can be read on every stage. The match shows it once play begins, and moves
+/// the label; the plate inside it can step aside to stay on the page.
+Group& addNameLabel(Group& parent, const AccountRecord& account) {
     auto& label = parent.add<Group>().hidden();
-    const Node& text = label.add<QV_Text>(cutName(account.displayName(), kLongestName, kCutName).toUpper(),
+    auto& plate = label.add<Group>();
+    const Node& text = plate.add<QV_Text>(cutName(account.displayName(), kLongestName, kCutName).toUpper(),
                                           bold(kNameSize).in(kWhite), oneLine(kNameWidth));
-    label.add<RoundedRect>(text.size() + kNamePadding, qInf(), kBlack.withAlpha(0.75)).toBack();
+    plate.add<RoundedRect>(text.size() + kNamePadding, qInf(), kBlack.withAlpha(0.75)).toBack();
     return label;
 }
 
@@ -95,6 +97,8 @@ FightPage::FightPage(Options options)
     buildColumn();
     showGame();
     attachNames();
+    // After the match's own frame, which has just put the labels over the heads.
+    onFrame([this] { keepNamesOnPage(); });
 }
 
 void FightPage::update(AccountRecord profile1, AccountRecord profile2) {
@@ -153,12 +157,27 @@ void FightPage::showGame() {
 
 void FightPage::attachNames() {
     nameLayer_.clear();
+    names_.clear();
     for (const int side : {1, 2}) {
         const AccountRecord& account = side == 1 ? options_.profile1 : options_.profile2;
-        Node& name = addNameLabel(nameLayer_, account);
+        Group& name = addNameLabel(nameLayer_, account);
+        names_.push_back(&name);
         Node& picture = addHudPicture(nameLayer_, account);
         name.keep(picture);
         match_->attachNameToPlayer(side, name, &picture);
+    }
+}
+
+/// A fighter at the wall has its head near the page's edge, and half its name would be cut off.
+void FightPage::keepNamesOnPage() {
+    const QRectF& page = options_.box;
+    for (const Group* name : names_) {
+        Node& plate = name->child(0);
+        const QRectF placed = plate.bounds().translated(name->position() - QPointF(plate.x(), 0));
+        const double shift =
+            std::max(page.left() - placed.left(), 0.0) + std::min(page.right() - placed.right(), 0.0);
+        if (plate.x() != shift)
+            plate.setX(shift);
     }
 }
 

@@ -296,6 +296,28 @@ TEST_F(Compare, LongNamesAreCutRatherThanShrunkPastReading) {
     EXPECT_EQ(label.style().size, 15);
 }
 
+TEST_F(Compare, TheNamesOverTheFightersStayOnTheScreen) {
+    open(channel("bo", 2));
+    const QRectF screen = metrics().screenRect();
+    double farthestOut = 0;
+    int framesShown = 0;
+    const auto measure = [&] {
+        for (const Text* text : driver.all<Text>()) {
+            // The label is the plate's parent, which the match hides until play begins.
+            if ((text->text() != "ADA" && text->text() != "BO") || !text->parent()->parent()->isVisible())
+                continue;
+            ++framesShown;
+            const QRectF shown = text->contentBounds();
+            farthestOut =
+                std::max({farthestOut, screen.left() - shown.left(), shown.right() - screen.right()});
+        }
+        return !driver.all<ShareCard>().empty();
+    };
+    driver.waitUntil(measure, kLongestFightMs);
+    EXPECT_GT(framesShown, 100);
+    EXPECT_LE(farthestOut, 0);
+}
+
 TEST_F(Compare, RowsOfQuickHitsComeToRestNewestFirst) {
     const AccountRecord first = channel("ada", 3);
     first.metrics().set("likes", 1);
