@@ -29,6 +29,7 @@ constexpr double kNameWidth = 220;
 constexpr int kLongestName = 17;
 constexpr int kCutName = 15;
 constexpr QSizeF kNamePadding{18, 8};
+constexpr double kNameGap = 6;
 constexpr double kHudFadeMs = 100;
 constexpr double kShareCardDelayMs = 500;
 
@@ -70,6 +71,33 @@ Node& addHudPicture(Group& parent, const AccountRecord& account) {
     const auto fadeIn = [&icon] { icon.animate(icon, {.alpha = 1, .time = kHudFadeMs}); };
     createProfileDefault(icon, account, {.force_update = true, .onFinish = fadeIn});
     return icon;
+}
+
+/// How far a box moves sideways to lie on the page.
+double intoPage(const QRectF& box, const QRectF& page) {
+    return std::max(page.left() - box.left(), 0.0) + std::min(page.right() - box.right(), 0.0);
+}
+
+/// How far each of the two name plates moves sideways to lie on the page and, when both are shown, apart:
+/// where they meet, each gives way by half.
+std::array<double, 2> namePlateShifts(const std::array<QRectF, 2>& plates, const QRectF& page,
+                                      bool areBothShown) {
+    std::array shifts{intoPage(plates[0], page), intoPage(plates[1], page)};
+    const auto placed = [&](size_t side) { return plates[side].translated(shifts[side], 0); };
+    const QMarginsF gap(kNameGap / 2, 0, kNameGap / 2, 0);
+    if (!areBothShown || !(placed(0) + gap).intersects(placed(1) + gap))
+        return shifts;
+    const size_t left = placed(0).center().x() <= placed(1).center().x() ? 0 : 1;
+    const size_t right = 1 - left;
+    const double overlap = placed(left).right() + kNameGap - placed(right).left();
+    shifts[left] -= overlap / 2;
+    shifts[right] += overlap / 2;
+    // A plate pushed off the page takes the other one with it.
+    const double back = std::max(page.left() - placed(left).left(), 0.0) +
+                        std::min(page.right() - placed(right).right(), 0.0);
+    shifts[left] += back;
+    shifts[right] += back;
+    return shifts;
 }
 
 /// Comes down onto its place like a rubber stamp.
@@ -168,16 +196,22 @@ void FightPage::attachNames() {
     }
 }
 
-/// A fighter at the wall has its head near the page's edge, and half its name would be cut off.
+/// A fighter at the wall has its head near the page's edge, and half its name would be cut off; two fighters
+/// close together would have their names one over the other.
 void FightPage::keepNamesOnPage() {
-    const QRectF& page = options_.box;
-    for (const Group* name : names_) {
-        Node& plate = name->child(0);
-        const QRectF placed = plate.bounds().translated(name->position() - QPointF(plate.x(), 0));
-        const double shift =
-            std::max(page.left() - placed.left(), 0.0) + std::min(page.right() - placed.right(), 0.0);
-        if (plate.x() != shift)
-            plate.setX(shift);
+    if (names_.size() != 2)
+        return;
+    std::array<QRectF, 2> plates;
+    for (size_t side = 0; side < 2; ++side) {
+        const Node& plate = names_[side]->child(0);
+        plates[side] = plate.bounds().translated(names_[side]->position() - QPointF(plate.x(), 0));
+    }
+    const bool areBothShown = names_[0]->isVisible() && names_[1]->isVisible();
+    const std::array shifts = namePlateShifts(plates, options_.box, areBothShown);
+    for (size_t side = 0; side < 2; ++side) {
+        Node& plate = names_[side]->child(0);
+        if (plate.x() != shifts[side])
+            plate.setX(shifts[side]);
     }
 }
 

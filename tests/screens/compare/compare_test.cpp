@@ -296,26 +296,28 @@ TEST_F(Compare, LongNamesAreCutRatherThanShrunkPastReading) {
     EXPECT_EQ(label.style().size, 15);
 }
 
-TEST_F(Compare, TheNamesOverTheFightersStayOnTheScreen) {
+TEST_F(Compare, TheNamesOverTheFightersStayOnTheScreenAndApart) {
     open(channel("bo", 2));
     const QRectF screen = metrics().screenRect();
     double farthestOut = 0;
-    int framesShown = 0;
+    int framesShown = 0, framesOverlapping = 0;
     const auto measure = [&] {
+        std::vector<QRectF> shown;
         for (const Text* text : driver.all<Text>()) {
             // The label is the plate's parent, which the match hides until play begins.
-            if ((text->text() != "ADA" && text->text() != "BO") || !text->parent()->parent()->isVisible())
-                continue;
-            ++framesShown;
-            const QRectF shown = text->contentBounds();
-            farthestOut =
-                std::max({farthestOut, screen.left() - shown.left(), shown.right() - screen.right()});
+            if ((text->text() == "ADA" || text->text() == "BO") && text->parent()->parent()->isVisible())
+                shown.push_back(text->parent()->contentBounds());
         }
+        for (const QRectF& name : shown)
+            farthestOut = std::max({farthestOut, screen.left() - name.left(), name.right() - screen.right()});
+        framesShown += !shown.empty();
+        framesOverlapping += shown.size() == 2 && shown[0].intersects(shown[1]);
         return !driver.all<ShareCard>().empty();
     };
     driver.waitUntil(measure, kLongestFightMs);
     EXPECT_GT(framesShown, 100);
-    EXPECT_LE(farthestOut, 0);
+    EXPECT_LT(farthestOut, 1e-6);
+    EXPECT_EQ(framesOverlapping, 0);
 }
 
 TEST_F(Compare, RowsOfQuickHitsComeToRestNewestFirst) {
