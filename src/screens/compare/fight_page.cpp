@@ -199,7 +199,7 @@ void FightPage::attachNames() {
 /// A fighter at the wall has its head near the page's edge, and half its name would be cut off; two fighters
 /// close together would have their names one over the other.
 void FightPage::keepNamesOnPage() {
-    if (names_.size() != 2)
+    if (names_.size() != 2 || !names_[0] || !names_[1])
         return;
     std::array<QRectF, 2> plates;
     for (size_t side = 0; side < 2; ++side) {

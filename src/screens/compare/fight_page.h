@@ -51,7 +51,7 @@ private:
     Group& matchLayer_;
     Group& nameLayer_;
     /// The labels that the match carries over the fighters' heads.
-    std::vector<Group*> names_;
+    std::vector<Weak<Group>> names_;
     Weak<card_headtohead> card_;
     fight::FightShow* match_ = nullptr;
     Node* balloon_ = nullptr;
