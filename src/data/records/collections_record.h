@@ -30,8 +30,9 @@ class AccountSummary : public AccountRecord {
 public:
     using AccountRecord::AccountRecord;
 
-    /// Whether the account is left out of every list.
-    bool error() const { return json_["error"].isTruthy(); }
+    /// Whether the account is left out of every list. Only a true mark counts: some answers send an empty
+    /// text or 0 for an account without an error.
+    bool error() const { return json_["error"].boolean() == true; }
 
     /// How far the account has moved in a collection; nothing for a new entry.
     std::optional<double> rankChange(const QString& collectionId) const {

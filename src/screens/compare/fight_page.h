@@ -39,6 +39,7 @@ private:
     void buildColumn();
     void showGame();
     void attachNames();
+    void keepNamesOnPage();
     void gameKO();
     void showBalloon(QPointF tip);
     void prepareScreenshot();
@@ -49,6 +50,8 @@ private:
     Group& columnLayer_;
     Group& matchLayer_;
     Group& nameLayer_;
+    /// The labels that the match carries over the fighters' heads.
+    std::vector<Weak<Group>> names_;
     Weak<card_headtohead> card_;
     fight::FightShow* match_ = nullptr;
     Node* balloon_ = nullptr;

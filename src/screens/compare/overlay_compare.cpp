@@ -6,6 +6,7 @@
 #include "kit/buttons/QV_BackButton.h"
 #include "screens/collections/collection_browser.h"
 #include "screens/common/account_badges.h"
+#include "screens/common/account_names.h"
 #include "screens/compare/fight_page.h"
 #include "screens/lookup/account_finder.h"
 #include "screens/lookup/card_searchBar.h"
@@ -19,6 +20,9 @@ constexpr double kCloseButtonWidth = 100;
 constexpr double kCloseDiscRadius = 26;
 constexpr double kNameBarHeight = 90;
 constexpr double kNameSize = 32;
+// Longer names are cut, as chips cut their titles, so that the rest stays large enough to read.
+constexpr int kLongestName = 39;
+constexpr int kCutName = 37;
 constexpr double kAvatarRadius = 30;
 constexpr double kToHeight = 50;
 
@@ -140,8 +144,9 @@ double overlay_compare::addPickHeading() {
     const Node& bar =
         page_.add<Rect>(width, kNameBarHeight, setup().COLOR_SECONDARY).topAt(top + kTitleHeight);
     auto& identity = page_.add<Group>();
-    const Node& name = identity.add<QV_Text>(account.displayName(), bold(kNameSize),
-                                             oneLine(width - 3 * kCardMargin - 2 * kAvatarRadius));
+    const Node& name =
+        identity.add<QV_Text>(cutName(account.displayName(), kLongestName, kCutName), bold(kNameSize),
+                              oneLine(width - 3 * kCardMargin - 2 * kAvatarRadius));
     if (account.profile_picture())
         addAvatar(identity, {account.username(), account.profile_picture(), kAvatarRadius})
             .leftOf(name, kCardMargin);

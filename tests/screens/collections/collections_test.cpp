@@ -28,7 +28,7 @@ constexpr char kCollections[] = R"({
     {"related": ["top_movers_day"],
      "user": {"username": "riser", "nice_name": "Eighteen letters!!", "metrics": {}, "insight": {"change_x": 0.1234}}},
     {"related": ["top_movers_day"], "user": {"username": "broken", "error": true}},
-    {"related": ["../cooks"], "user": {"username": "shy", "nice_name": "Mister Shy", "metrics": {}}}]})";
+    {"related": ["../cooks"], "user": {"username": "shy", "nice_name": "Mister Shy", "metrics": {}, "error": ""}}]})";
 
 Fault ownCollections() {
     return Fault::edit([](const Json& data) { data.merge(Json::parse(kCollections)); });

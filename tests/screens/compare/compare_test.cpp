@@ -225,6 +225,29 @@ TEST_F(Compare, ACancelledLookupStartsNoFight) {
     EXPECT_TRUE(driver.sees("COMPARE PROFILES"));
 }
 
+TEST_F(Compare, AnEarlierLookupsLateAnswerChangesNothing) {
+    driver.sandbox().track("circuitsage");
+    open();
+    driver.sandbox().inject("account_page", Fault::drop().once());
+    driver.sandbox().inject("get_info_cache", Fault::hold().once());
+    submit("@circuitsage");
+    driver.waitFor("Uhoh");
+    driver.wait(500);
+    driver.tap("OK");
+    driver.wait(500);
+
+    submit("@lunavesper");
+    driver.waitUntil([this] { return isFighting(); });
+    driver.sandbox().release();
+    driver.wait(1000);
+    // The names over the fighters, which wait for the end of the intro.
+    QStringList names;
+    for (const Text* text : driver.all<Text>())
+        names += text->text();
+    EXPECT_EQ(names.filter("LUNA VESPER").size(), 1);
+    EXPECT_EQ(names.filter("CIRCUIT SAGE").size(), 0);
+}
+
 TEST_F(Compare, ALaterAnswerEmptiesTheColumnWhileTheMatchGoesOn) {
     open();
     driver.sandbox().inject("get_info", Fault::hold());
@@ -249,6 +272,52 @@ TEST_F(Compare, TheLoadingScreenAndItsAlertOutliveTheOverlay) {
     EXPECT_EQ(reports, std::vector<std::optional<int>>{std::nullopt});
     EXPECT_TRUE(driver.sees("cancel"));
     driver.waitFor("Does not exist");
+}
+
+TEST_F(Compare, LongNamesAreCutRatherThanShrunkPastReading) {
+    const AccountRecord clocks = channel("clocks", 3);
+    clocks.json().set("nice_name", "The Extraordinarily Patient Society for Restoring Very Old Clocks");
+    const auto shownName = [this](const QString& start) -> const Text& {
+        for (const Text* text : driver.all<Text>()) {
+            if (text->text().startsWith(start))
+                return *text;
+        }
+        throw std::runtime_error("no such name");
+    };
+    present<overlay_compare>(stage().top(), {clocks});
+    driver.wait(500);
+    const Text& heading = shownName("The Extraordinarily");
+    EXPECT_EQ(heading.text(), "The Extraordinarily Patient Society f...");
+    EXPECT_GE(heading.style().size, 24);
+
+    open(clocks);
+    const Text& label = shownName("THE EXTRAORDINA");
+    EXPECT_EQ(label.text(), "THE EXTRAORDINA...");
+    EXPECT_EQ(label.style().size, 15);
+}
+
+TEST_F(Compare, TheNamesOverTheFightersStayOnTheScreenAndApart) {
+    open(channel("bo", 2));
+    const QRectF screen = metrics().screenRect();
+    double farthestOut = 0;
+    int framesShown = 0, framesOverlapping = 0;
+    const auto measure = [&] {
+        std::vector<QRectF> shown;
+        for (const Text* text : driver.all<Text>()) {
+            // The label is the plate's parent, which the match hides until play begins.
+            if ((text->text() == "ADA" || text->text() == "BO") && text->parent()->parent()->isVisible())
+                shown.push_back(text->parent()->contentBounds());
+        }
+        for (const QRectF& name : shown)
+            farthestOut = std::max({farthestOut, screen.left() - name.left(), name.right() - screen.right()});
+        framesShown += !shown.empty();
+        framesOverlapping += shown.size() == 2 && shown[0].intersects(shown[1]);
+        return !driver.all<ShareCard>().empty();
+    };
+    driver.waitUntil(measure, kLongestFightMs);
+    EXPECT_GT(framesShown, 100);
+    EXPECT_LT(farthestOut, 1e-6);
+    EXPECT_EQ(framesOverlapping, 0);
 }
 
 TEST_F(Compare, RowsOfQuickHitsComeToRestNewestFirst) {
