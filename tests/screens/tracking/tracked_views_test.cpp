@@ -6,10 +6,14 @@
 #include "data/records/tracked_list.h"
 #include "drive/driver.h"
 #include "engine/base/loop.h"
+#include "engine/display/shapes.h"
+#include "engine/display/stage.h"
+#include "kit/buttons/QV_FancyButton.h"
 #include "screens/common/bar_button.h"
 #include "screens/main/scene_main.h"
 #include "screens/tracking/card_customalert_popup.h"
 #include "screens/tracking/card_deleted_posts.h"
+#include "screens/tracking/card_help_card.h"
 #include "screens/tracking/card_mychannels.h"
 #include "screens/tracking/card_tracking.h"
 #include "screens/tracking/overlay_help_cards.h"
@@ -211,6 +215,38 @@ TEST_F(TrackedViews, TheHelpDeckFlipsOnInBothDirectionsAndWraps) {
     driver.see("5");
     tap("What are goals?");
     EXPECT_EQ(calls, QStringList({"1 1 What are goals?", "4 2 No", "1 1 What are goals?"}));
+}
+
+// A page's button stands in front of its picture, so the picture must leave that place empty.
+TEST_F(TrackedViews, NoHelpPageHidesPartOfItsPictureBehindItsButton) {
+    constexpr double kStep = 2;
+    const auto& deck = show<overlay_help_cards>({});
+    int pictures = 0;
+    for (const card_help_card* page : driver.all<card_help_card>(deck)) {
+        const auto* picture = [&]() -> const Image* {
+            for (const Node* child : page->children())
+                if (const auto* image = dynamic_cast<const Image*>(child))
+                    return image;
+            return nullptr;
+        }();
+        if (!picture)
+            continue;
+        ++pictures;
+        for (const QV_FancyButton* button : driver.all<QV_FancyButton>(*page)) {
+            const QRectF face = button->contentBounds();
+            const QRectF area =
+                QRectF(picture->contentToLocal(face.topLeft()), picture->contentToLocal(face.bottomRight()))
+                    .normalized() &
+                picture->localBounds();
+            const Picture behind = stage().capture(*picture, kClear, area);
+            int drawn = 0;
+            for (double y = kStep / 2; y < area.height(); y += kStep)
+                for (double x = kStep / 2; x < area.width(); x += kStep)
+                    drawn += behind.colorAt({x, y}).a > 0.05;
+            EXPECT_EQ(drawn, 0) << button->getText().toStdString();
+        }
+    }
+    EXPECT_EQ(pictures, 2);
 }
 
 TEST(GoalsWalkthrough, LeadsThroughItsPagesByTheirButtonsAlone) {
