@@ -57,6 +57,21 @@ TEST_F(KitAlerts, AResizeStopsNeitherMotion) {
     EXPECT_THAT(calls, ElementsAre(kCanceled));
 }
 
+TEST_F(KitAlerts, ItsContentIsTakenAwayAndDrawnAnew) {
+    open({"Yes", "No"});
+    wait(400);
+    auto& alert = find<QV_Alert>();
+    const QStringList drawn = texts();
+    alert.cleanContent();
+    EXPECT_THAT(texts(), IsEmpty());
+    alert.createContent();
+    alert.createContent();
+    EXPECT_EQ(texts(), drawn);
+    tap("No");
+    wait(200);
+    EXPECT_THAT(calls, ElementsAre(2));
+}
+
 TEST_F(KitAlerts, ALongMessageStaysClearOfTheButtons) {
     const QString message = QString("Something went wrong. ").repeated(20);
     open({"OK"}, message);

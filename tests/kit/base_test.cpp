@@ -1,5 +1,6 @@
 #include "kit/base/card.h"
 #include "kit/base/card_stack.h"
+#include "kit/dialogs/card_alert.h"
 #include "kit/kit_test.h"
 #include "support/log_capture.h"
 
@@ -135,6 +136,28 @@ TEST_F(FittedText, IsCroppedAtFullSizeWhenNoSizeFits) {
     EXPECT_EQ(text.style().size, 20);
     EXPECT_EQ(text.size(), QSizeF(100, 10));
     EXPECT_TRUE(log.contains("Text too long for width/height"));
+}
+
+TEST_F(FittedText, AnUntoldTextSaysWhichItIs) {
+    QVG().instanceCounts["QV_Text"] = 6;
+    EXPECT_EQ(stage().add<QV_Text>(regular(20)).getText(), "label7");
+}
+
+using Ids = KitTest;
+
+TEST_F(Ids, AreNumberedUnlessSharedAndCountedEitherWay) {
+    const std::tuple<QString, std::function<QString(bool)>> kinds[] = {
+        {"QV_Text",
+         [](bool unique) { return stage().add<QV_Text>("a", regular(20), Fit{}, identityFor(unique)).id(); }},
+        {"card_alert", [](bool unique) { return stage().add<card_alert>({.unique_object = unique}).id(); }},
+    };
+    for (const auto& [className, make] : kinds) {
+        QVG().instanceCounts[className] = 0;
+        EXPECT_EQ(make(false), className);
+        EXPECT_EQ(make(true), "2_" + className);
+        EXPECT_EQ(make(false), className);
+        EXPECT_EQ(QVG().instanceCounts[className], 3);
+    }
 }
 
 class PlainCard : public Card {

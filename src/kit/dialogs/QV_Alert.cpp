@@ -38,6 +38,7 @@ QV_Alert::QV_Alert(Options options) : View("QV_Alert"), options_(std::move(optio
 }
 
 void QV_Alert::createContent() {
+    cleanContent();
     const QV_Defaults& screen = metrics();
     auto& box = front_->add<RoundedRect>(boxSize(), kBoxRadius, kBoxColor);
     const double textWidth = box.width() - 2 * kMargin;
@@ -63,6 +64,14 @@ void QV_Alert::createContent() {
                                            .width = textWidth,
                                            .text_height = bottom - top});
     message.setY(std::max(std::min(-kMargin, bottom - message.height() / 2), top + message.height() / 2));
+}
+
+void QV_Alert::cleanContent() {
+    padMenu_->setItems({});
+    for (Node* node : front_->children()) {
+        if (node != padMenu_)
+            node->clean();
+    }
 }
 
 void QV_Alert::addButtons(const Node& box, double buttonHeight) {
