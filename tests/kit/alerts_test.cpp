@@ -132,7 +132,7 @@ TEST_F(AlertCards, AVeryLongMessageLeavesTheButtonsOnTheScreen) {
 using Toasts = KitTest;
 
 TEST_F(Toasts, CountedNoticesAddUpAndStayAnew) {
-    showToast({.text = "coins", .onClose = [this] { calls.push_back(1); }, .amount = 5});
+    showToast({.text = "coins", .onClose = [this](const Json&) { calls.push_back(1); }, .amount = 5});
     wait(1000);
     showToast({.text = "coins", .amount = 8});
     showToast({.text = "gems", .amount = 5});
@@ -154,7 +154,7 @@ TEST_F(Toasts, CountedNoticesAddUpAndStayAnew) {
 TEST_F(Toasts, TheQueueGoesOnHoweverAToastEnds) {
     for (const int number : {1, 2, 3, 4})
         showToast({.text = QString::number(number),
-                   .onClose = [=, this] { calls.push_back(number); },
+                   .onClose = [=, this](const Json&) { calls.push_back(number); },
                    .force = number == 2});
     wait(150);
     EXPECT_THAT(texts(), ElementsAre("1")) << "Not even a forced one cuts a pop-in short";
@@ -166,6 +166,27 @@ TEST_F(Toasts, TheQueueGoesOnHoweverAToastEnds) {
     wait(300);
     EXPECT_THAT(texts(), ElementsAre("4"));
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Toasts, PassOnTheValueThatEndedThem) {
+    const std::pair<std::function<void(QV_Message&)>, Json> endings[] = {
+        {[](QV_Message& toast) { toast.hide(7); }, 7},
+        {[](QV_Message& toast) { toast.clean("now"); }, "now"},
+        {[](QV_Message& toast) {
+             toast.hide("first");
+             toast.clean("second");
+         },
+         "first"},
+        {[this](QV_Message&) { back(); }, Json()},
+    };
+    for (const auto& [end, value] : endings) {
+        std::vector<Json> told;
+        auto& toast = stage().add<QV_Message>({.onClose = [&](const Json& given) { told.push_back(given); }});
+        wait(300);
+        end(toast);
+        wait(300);
+        EXPECT_THAT(told, ElementsAre(value));
+    }
 }
 
 TEST_F(Toasts, AnUncountedOneReplacesTheLast) {

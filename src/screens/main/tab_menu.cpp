@@ -89,7 +89,7 @@ void tab_menu::addVersion() {
 
 void tab_menu::showOtherApps() {
     otherApps_.clean();
-    otherApps_ = present<overlay_ternix>(*this, {.onClose = [this] { otherApps_.clean(); }});
+    otherApps_ = present<overlay_ternix>(*this, {.onClose = [this](const Json&) { otherApps_.clean(); }});
 }
 
 void tab_menu::showAlertLog() {
