@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "platform/device.h"
 #include "screens/main/account_strips.h"
+#include "screens/main/card_header.h"
 #include "screens/main/home_panels.h"
 #include "screens/main/tab_home.h"
 
@@ -99,6 +100,29 @@ TEST(Footer, AnnouncesOnlyChangesAndTakesAnUnknownPageForPopular) {
     footer.setTab("elsewhere");
     app.tap("Settings");
     EXPECT_EQ(pages, QStringList({"home:Your Tracked Accounts", "popular:Popular Collections", "menu:Menu"}));
+}
+
+TEST(Footer, AndHeaderStayUntilHiddenAndThenHearNothing) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    int searches = 0;
+    auto& header = stage().add<card_header>(
+        {.searchAccount = [&](const LookupRequest&) { ++searches; }, .unique_object = false});
+    auto& footer = stage().add<card_footer>({.callBack = [&](const FooterEvent&) { ++searches; }});
+    EXPECT_EQ(header.id(), "card_header");
+    EXPECT_EQ(footer.id(), QString::number(QVG().instanceCounts["card_footer"]) + "_card_footer");
+    header.at(320, 100).show();
+    footer.at(320, 900).show();
+    EXPECT_TRUE(app.sees("Search"));
+    EXPECT_TRUE(app.sees("Popular"));
+
+    header.hide();
+    footer.hide();
+    app.wait(100);
+    requestPage(page::kMenu);
+    EXPECT_FALSE(app.sees("Search"));
+    EXPECT_FALSE(app.sees("Popular"));
+    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(app.all<View>().size(), 0u);
 }
 
 TEST(MenuTab, TheSchemeSwitchRemakesTheSceneOnTheSameTab) {
