@@ -11,6 +11,8 @@
 #include "screens/main/card_header.h"
 #include "screens/main/home_panels.h"
 #include "screens/main/tab_home.h"
+#include "screens/main/tab_search.h"
+#include "support/log_capture.h"
 
 namespace vl {
 namespace {
@@ -123,6 +125,18 @@ TEST(Footer, AndHeaderStayUntilHiddenAndThenHearNothing) {
     EXPECT_FALSE(app.sees("Popular"));
     EXPECT_EQ(searches, 0);
     EXPECT_EQ(app.all<View>().size(), 0u);
+}
+
+TEST(PopularTab, TellsOfPromotionsInDebugLinesAlone) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    LogCapture log;
+    stage().add<tab_search>({.size = kContentSize}).refresh();
+    EXPECT_FALSE(log.contains("tab_search"));
+    QVG().DEBUG = true;
+    app.resume();
+    stage().add<tab_search>({.size = kContentSize});
+    EXPECT_THAT(log.lines, testing::IsSupersetOf(
+                               {"tab_search: GET PROMOTIONS ON RESUME", "tab_search: Get promotions"}));
 }
 
 TEST(MenuTab, TheSchemeSwitchRemakesTheSceneOnTheSameTab) {
