@@ -10,7 +10,9 @@
 #include "screens/main/account_strips.h"
 #include "screens/main/card_header.h"
 #include "screens/main/home_panels.h"
+#include "screens/main/overlay_inbox.h"
 #include "screens/main/tab_home.h"
+#include "screens/main/tab_menu.h"
 #include "screens/main/tab_search.h"
 #include "support/log_capture.h"
 
@@ -149,6 +151,24 @@ TEST(MenuTab, TheSchemeSwitchRemakesTheSceneOnTheSameTab) {
     EXPECT_EQ(app.calls("get_messages"), 1u);
     app.restart();
     EXPECT_FALSE(setup().isDark());
+}
+
+TEST(MenuTab, RebuildsItsRowsWithTheUnreadMarkAndOpensTheInbox) {
+    MainApp app;
+    app.press("Settings");
+    auto& menu = app.find<tab_menu>();
+    const QStringList rows = app.texts();
+    const auto markShows = [&] { return app.all<Circle>(menu).at(0)->isVisible(); };
+    EXPECT_FALSE(markShows());
+
+    QVG().unreadMessage = true;
+    menu.update();
+    EXPECT_EQ(app.texts(), rows);
+    EXPECT_TRUE(markShows());
+    menu.openInbox();
+    app.settle();
+    EXPECT_FALSE(markShows());
+    EXPECT_EQ(app.all<overlay_inbox>().size(), 1u);
 }
 
 TEST(MenuTab, SharesTheAppByMessageOrElseByMail) {
