@@ -1,7 +1,9 @@
 #include "kit/base/card.h"
 #include "kit/base/card_stack.h"
+#include "kit/controls/overlay_object_scroller.h"
 #include "kit/dialogs/card_alert.h"
 #include "kit/kit_test.h"
+#include "kit/texts/rolling_numbers.h"
 #include "support/log_capture.h"
 
 namespace vl {
@@ -157,6 +159,44 @@ TEST_F(Ids, AreNumberedUnlessSharedAndCountedEitherWay) {
         EXPECT_EQ(make(true), "2_" + className);
         EXPECT_EQ(make(false), className);
         EXPECT_EQ(QVG().instanceCounts[className], 3);
+    }
+}
+
+using DebugLines = KitTest;
+
+TEST_F(DebugLines, PrintOnlyWhileTheirFlagIsSet) {
+    const struct {
+        std::function<void(KitTest&)> act;
+        QString line;
+        bool always = false;
+    } cases[] = {
+        {[](KitTest&) {
+             Owner owner;
+             QVG().android_button_handler->register_action(owner, {});
+         },
+         "android_button_handler: Registered back action"},
+        {[](KitTest& test) {
+             showAlert({.buttons = {}});
+             test.wait(400);
+             test.back();
+             test.wait(200);
+         },
+         "QV_Alert: Window Closed"},
+        {[](KitTest& test) {
+             stage().add<QV_RollingNumbers>({}).at(kCentre);
+             test.tap(kCentre);
+         },
+         "QV_RollingNumbers: callBack"},
+        {[](KitTest&) { stage().add<overlay_object_scroller>({}).hide(); },
+         "overlay_object_scroller: Window Closed", true},
+    };
+    for (const bool debug : {false, true}) {
+        QVG().DEBUG = debug;
+        for (const auto& [act, line, always] : cases) {
+            LogCapture log;
+            act(*this);
+            EXPECT_EQ(log.contains(line), debug || always) << line.toStdString() << " with DEBUG " << debug;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "kit/dialogs/QV_Alert.h"
 
 #include "core/globals.h"
+#include "core/logger.h"
 #include "kit/base/screen_cover.h"
 #include "kit/buttons/QV_Button.h"
 #include "kit/controls/controller_menu.h"
@@ -112,7 +113,10 @@ void QV_Alert::hide(KitAlert::Result result) {
         call(QVG().showNative);
         setVisible(false);
         padMenu_->handBack();
-        call(options_.onClose, result);
+        if (options_.onClose)
+            options_.onClose(result);
+        else
+            debugLine("QV_Alert", {"Window Closed"});
         clean();
     };
     animate(*this,
