@@ -175,6 +175,12 @@ TEST_F(DebugLines, PrintOnlyWhileTheirFlagIsSet) {
              QVG().android_button_handler->register_action(owner, {});
          },
          "android_button_handler: Registered back action"},
+        {[](KitTest& test) { test.back(); }, "android_button_handler: index\t0\tthe_action was nil"},
+        {[](KitTest&) {
+             Owner owner;
+             QVG().android_button_handler->register_action(owner).clean();
+         },
+         "android_button_handler: removing index"},
         {[](KitTest& test) {
              showAlert({.buttons = {}});
              test.wait(400);

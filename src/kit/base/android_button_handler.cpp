@@ -21,6 +21,15 @@ void BackActionHandle::block_back_button(bool blocked) const {
         entry->blocked = blocked;
 }
 
+void BackActionHandle::clean() const {
+    if (!isRegistered())
+        return;
+    const QString position = QString::number(index());
+    log({"Unregistered back action", position});
+    log({"removing index", position});
+    Task(entry_).cancel();
+}
+
 int BackActionHandle::index() const {
     return isRegistered() ? entry_.lock()->index : 0;
 }
