@@ -41,6 +41,8 @@ struct AlertCard {
                                 {.title = "cancel"}};
     /// Gets the tapped button, counted from 1.
     std::function<void(int index)> callBack;
+    /// Whether its id is numbered. Otherwise every alert card is "card_alert".
+    bool unique_object = false;
 };
 
 // An alert outlives whoever opens it: a view passes its callback through `Owner::guarded`.

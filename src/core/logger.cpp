@@ -30,8 +30,8 @@ QString dump(const Json& value, const QString& indent, Json::Items& seen) {
 
 }  // namespace
 
-void debugLine(const QString& className, const QStringList& values) {
-    if (QVG().DEBUG)
+void debugLine(const QString& className, const QStringList& values, DebugFlag flag) {
+    if (flag == DebugFlag::On || QVG().DEBUG)
         logLine(className + ": " + values.join('\t'));
 }
 

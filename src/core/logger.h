@@ -7,8 +7,16 @@
 
 namespace vl {
 
-/// Prints the class name and the values, but only while `DEBUG` is set.
-void debugLine(const QString& className, const QStringList& values);
+/// Where a module takes its debug flag from.
+enum class DebugFlag {
+    /// `DEBUG` of the settings.
+    Settings,
+    /// The module prints its debug lines always.
+    On,
+};
+
+/// Prints the class name, ": " and the values apart by tabs, but only while the module's flag is set.
+void debugLine(const QString& className, const QStringList& values, DebugFlag flag = DebugFlag::Settings);
 
 /// A logger with levels, which prints only one in every `interval` lines. Errors always print.
 class Logger {

@@ -19,7 +19,12 @@ QV_Defaults::QV_Defaults(const QRectF& visible, const QMarginsF& insets, QString
       COLOR_PRIMARY(setup().COLOR_PRIMARY),
       COLOR_SECONDARY(setup().COLOR_SECONDARY),
       COLOR_ACCENT(setup().COLOR_ACCENT),
-      COLOR_TEXT(setup().COLOR_TEXT) {
+      COLOR_TEXT(setup().COLOR_TEXT),
+      FONT(setup().FONT.value_or("Comfortaa-Regular")),
+      FONT_LIGHT(setup().FONT_LIGHT.value_or("Comfortaa-Light")),
+      FONT_BOLD(setup().FONT_BOLD.value_or("Comfortaa-Bold")),
+      FONT_TITLE(setup().FONT_TITLE.value_or("Arvo-Bold")),
+      FONT_SUBTITLE(setup().FONT_SUBTITLE.value_or("Arvo")) {
     recompute(visible, insets);
 }
 

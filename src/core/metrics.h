@@ -50,11 +50,8 @@ public:
     const Color COLOR_BACKGROUND, COLOR_BACKGROUND_SECONDARY;
     const Color COLOR_PRIMARY, COLOR_SECONDARY, COLOR_ACCENT, COLOR_TEXT;
 
-    const QString FONT = "Comfortaa-Regular";
-    const QString FONT_LIGHT = "Comfortaa-Light";
-    const QString FONT_BOLD = "Comfortaa-Bold";
-    const QString FONT_TITLE = "Arvo-Bold";
-    const QString FONT_SUBTITLE = "Arvo";
+    // The kit's own, unless the settings name others.
+    const QString FONT, FONT_LIGHT, FONT_BOLD, FONT_TITLE, FONT_SUBTITLE;
 };
 
 inline QV_Defaults& metrics() {

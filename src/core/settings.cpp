@@ -27,6 +27,13 @@ public:
     }
 
     void read(const QString& key, QString& text) const { take(key, json_[key].text(), text, "a text"); }
+    void read(const QString& key, std::optional<QString>& text) const {
+        if (!json_.contains(key))
+            return;
+        text.emplace();
+        require(key, *text);
+    }
+
     void read(const QString& key, bool& flag) const {
         take(key, json_[key].boolean(), flag, "true or false");
     }
@@ -133,6 +140,14 @@ void readServices(const Reader& file, Settings& settings) {
     file.read("stand_in_ads", settings.stand_in_ads);
 }
 
+void readFonts(const Reader& file, Settings& settings) {
+    file.read("FONT", settings.FONT);
+    file.read("FONT_LIGHT", settings.FONT_LIGHT);
+    file.read("FONT_BOLD", settings.FONT_BOLD);
+    file.read("FONT_TITLE", settings.FONT_TITLE);
+    file.read("FONT_SUBTITLE", settings.FONT_SUBTITLE);
+}
+
 void readDevelopment(const Reader& file, Settings& settings) {
     file.read("window_title_suffix", settings.window_title_suffix);
     file.read("DEBUG", settings.DEBUG);
@@ -158,6 +173,7 @@ Settings Settings::from(const Json& json, const QString& fileName) {
     readBackend(file, settings);
     readAddresses(file, settings);
     readServices(file, settings);
+    readFonts(file, settings);
     readDevelopment(file, settings);
     return settings;
 }

@@ -61,6 +61,9 @@ struct Settings {
     QString appodeal_appid_;
     bool stand_in_ads = false;
 
+    /// In place of the kit's own fonts, such as "Arvo-Bold".
+    std::optional<QString> FONT, FONT_LIGHT, FONT_BOLD, FONT_TITLE, FONT_SUBTITLE;
+
     QString window_title_suffix;
     bool DEBUG = false;
     bool DEBUGNEWUSER = false;

@@ -22,6 +22,10 @@ constexpr double kFadeMs = 100;
 constexpr double kSnapDelayMs = 1000;
 constexpr double kSnapMs = 100;
 
+Json canceled() {
+    return Json::object({{"action", "canceled"}});
+}
+
 void openPage(const PromotedApp& app) {
     playButtonSound();
     device().shell().openUrl(app.url() ? *app.url() : rng().pick(setup().maker_pages));
@@ -46,7 +50,7 @@ overlay_ternix::overlay_ternix(Options options)
     if (const auto apps = promotedApps(); layout_.bannerSize && !apps.empty())
         addFeatured(rng().pick(apps), *layout_.bannerSize);
     update();
-    backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+    backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(canceled()); });
 }
 
 void overlay_ternix::show() {
@@ -70,18 +74,19 @@ void overlay_ternix::show(QPointF start, QPointF goal) {
          }});
 }
 
-void overlay_ternix::hide() {
+void overlay_ternix::hide(Json value) {
     const Weak<Node> cover = coverScreen(*this);
     isShown_ = false;
     padMenu_->leave();
     backAction_.block_back_button(true);
-    animate(*this, {.alpha = 0.01, .time = kFadeMs, .easing = Ease::InSine, .onComplete = [this, cover] {
-                        cover.clean();
-                        call(QVG().showNative);
-                        setVisible(false);
-                        padMenu_->handBack();
-                        call(options_.onClose);
-                    }});
+    animate(*this,
+            {.alpha = 0.01, .time = kFadeMs, .easing = Ease::InSine, .onComplete = [this, cover, value] {
+                 cover.clean();
+                 call(QVG().showNative);
+                 setVisible(false);
+                 padMenu_->handBack();
+                 call(options_.onClose, value);
+             }});
 }
 
 void overlay_ternix::update() {
@@ -110,7 +115,7 @@ Node& overlay_ternix::addHeader() {
         if (!isShown_)
             return;
         playButtonSound();
-        hide();
+        hide(canceled());
     };
     add<QV_BackButton>(
         {.color = inkColor(), .height = 3 * margin, .iconSizeSquare = margin, .callBack = close})
@@ -143,7 +148,7 @@ void overlay_ternix::addPadMenu() {
                                                 .onCancel =
                                                     [this] {
                                                         if (isShown_)
-                                                            hide();
+                                                            hide(canceled());
                                                     }});
 }
 

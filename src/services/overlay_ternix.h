@@ -20,7 +20,9 @@ public:
         double width = metrics().ScreenWidth;
         double height = metrics().ScreenHeight;
         Color background_color = metrics().COLOR_BACKGROUND;
-        Callback onClose;
+        /// Gets the value that `hide` was given: {"action": "canceled"} from the back key or the close
+        /// button.
+        std::function<void(const Json& value)> onClose;
         /// The content area to lay it out for. In landscape the banner is left out.
         QSizeF contentSize = kContentSize;
         /// Whether its id is numbered.
@@ -33,8 +35,8 @@ public:
     void show();
     void show(QPointF start, QPointF goal);
 
-    /// Fades out, and then reports.
-    void hide();
+    /// Fades out, and then hands the value to `onClose`.
+    void hide(Json value = {});
 
     /// Builds the cards again from the list as it is now. The banner stays.
     void update();

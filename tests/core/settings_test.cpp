@@ -29,6 +29,15 @@ TEST(Settings, TheFixedKeysAreEnough) {
     EXPECT_FALSE(settings.stand_in_ads);
 }
 
+TEST(Settings, NameFontsInPlaceOfTheKitsOwn) {
+    const Json json = testSettingsJson();
+    json.set("FONT_TITLE", "Comfortaa-Bold");
+    Settings settings = Settings::from(json, "my.json");
+    TestCore app({.settings = std::move(settings)});
+    EXPECT_EQ(metrics().FONT_TITLE, "Comfortaa-Bold");
+    EXPECT_EQ(metrics().FONT_SUBTITLE, "Arvo");
+}
+
 TEST(Settings, AFaultNamesTheFileAndTheKeyButNoValue) {
     const struct {
         const char* key;
@@ -44,6 +53,8 @@ TEST(Settings, AFaultNamesTheFileAndTheKeyButNoValue) {
         {"accounts_allowed", 1e30, "\"accounts_allowed\""},
         {"DEVICE_STORE", "hidden", "\"DEVICE_STORE\""},
         {"maker_pages", Json::array(), "\"maker_pages\""},
+        {"FONT", "", "\"FONT\" must not be empty"},
+        {"FONT_BOLD", 7, "\"FONT_BOLD\" must be a text"},
     };
     for (const auto& [key, value, named] : cases) {
         const Json json = testSettingsJson();

@@ -57,6 +57,21 @@ TEST_F(KitAlerts, AResizeStopsNeitherMotion) {
     EXPECT_THAT(calls, ElementsAre(kCanceled));
 }
 
+TEST_F(KitAlerts, ItsContentIsTakenAwayAndDrawnAnew) {
+    open({"Yes", "No"});
+    wait(400);
+    auto& alert = find<QV_Alert>();
+    const QStringList drawn = texts();
+    alert.cleanContent();
+    EXPECT_THAT(texts(), IsEmpty());
+    alert.createContent();
+    alert.createContent();
+    EXPECT_EQ(texts(), drawn);
+    tap("No");
+    wait(200);
+    EXPECT_THAT(calls, ElementsAre(2));
+}
+
 TEST_F(KitAlerts, ALongMessageStaysClearOfTheButtons) {
     const QString message = QString("Something went wrong. ").repeated(20);
     open({"OK"}, message);
@@ -117,7 +132,7 @@ TEST_F(AlertCards, AVeryLongMessageLeavesTheButtonsOnTheScreen) {
 using Toasts = KitTest;
 
 TEST_F(Toasts, CountedNoticesAddUpAndStayAnew) {
-    showToast({.text = "coins", .onClose = [this] { calls.push_back(1); }, .amount = 5});
+    showToast({.text = "coins", .onClose = [this](const Json&) { calls.push_back(1); }, .amount = 5});
     wait(1000);
     showToast({.text = "coins", .amount = 8});
     showToast({.text = "gems", .amount = 5});
@@ -139,7 +154,7 @@ TEST_F(Toasts, CountedNoticesAddUpAndStayAnew) {
 TEST_F(Toasts, TheQueueGoesOnHoweverAToastEnds) {
     for (const int number : {1, 2, 3, 4})
         showToast({.text = QString::number(number),
-                   .onClose = [=, this] { calls.push_back(number); },
+                   .onClose = [=, this](const Json&) { calls.push_back(number); },
                    .force = number == 2});
     wait(150);
     EXPECT_THAT(texts(), ElementsAre("1")) << "Not even a forced one cuts a pop-in short";
@@ -151,6 +166,27 @@ TEST_F(Toasts, TheQueueGoesOnHoweverAToastEnds) {
     wait(300);
     EXPECT_THAT(texts(), ElementsAre("4"));
     EXPECT_THAT(calls, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Toasts, PassOnTheValueThatEndedThem) {
+    const std::pair<std::function<void(QV_Message&)>, Json> endings[] = {
+        {[](QV_Message& toast) { toast.hide(7); }, 7},
+        {[](QV_Message& toast) { toast.clean("now"); }, "now"},
+        {[](QV_Message& toast) {
+             toast.hide("first");
+             toast.clean("second");
+         },
+         "first"},
+        {[this](QV_Message&) { back(); }, Json()},
+    };
+    for (const auto& [end, value] : endings) {
+        std::vector<Json> told;
+        auto& toast = stage().add<QV_Message>({.onClose = [&](const Json& given) { told.push_back(given); }});
+        wait(300);
+        end(toast);
+        wait(300);
+        EXPECT_THAT(told, ElementsAre(value));
+    }
 }
 
 TEST_F(Toasts, AnUncountedOneReplacesTheLast) {

@@ -1,6 +1,9 @@
 #include "kit/base/card.h"
 #include "kit/base/card_stack.h"
+#include "kit/controls/overlay_object_scroller.h"
+#include "kit/dialogs/card_alert.h"
 #include "kit/kit_test.h"
+#include "kit/texts/rolling_numbers.h"
 #include "support/log_capture.h"
 
 namespace vl {
@@ -135,6 +138,72 @@ TEST_F(FittedText, IsCroppedAtFullSizeWhenNoSizeFits) {
     EXPECT_EQ(text.style().size, 20);
     EXPECT_EQ(text.size(), QSizeF(100, 10));
     EXPECT_TRUE(log.contains("Text too long for width/height"));
+}
+
+TEST_F(FittedText, AnUntoldTextSaysWhichItIs) {
+    QVG().instanceCounts["QV_Text"] = 6;
+    EXPECT_EQ(stage().add<QV_Text>(regular(20)).getText(), "label7");
+}
+
+using Ids = KitTest;
+
+TEST_F(Ids, AreNumberedUnlessSharedAndCountedEitherWay) {
+    const std::tuple<QString, std::function<QString(bool)>> kinds[] = {
+        {"QV_Text",
+         [](bool unique) { return stage().add<QV_Text>("a", regular(20), Fit{}, identityFor(unique)).id(); }},
+        {"card_alert", [](bool unique) { return stage().add<card_alert>({.unique_object = unique}).id(); }},
+    };
+    for (const auto& [className, make] : kinds) {
+        QVG().instanceCounts[className] = 0;
+        EXPECT_EQ(make(false), className);
+        EXPECT_EQ(make(true), "2_" + className);
+        EXPECT_EQ(make(false), className);
+        EXPECT_EQ(QVG().instanceCounts[className], 3);
+    }
+}
+
+using DebugLines = KitTest;
+
+TEST_F(DebugLines, PrintOnlyWhileTheirFlagIsSet) {
+    const struct {
+        std::function<void(KitTest&)> act;
+        QString line;
+        bool always = false;
+    } cases[] = {
+        {[](KitTest&) {
+             Owner owner;
+             QVG().android_button_handler->register_action(owner, {});
+         },
+         "android_button_handler: Registered back action"},
+        {[](KitTest& test) { test.back(); }, "android_button_handler: index\t0\tthe_action was nil"},
+        {[](KitTest&) {
+             Owner owner;
+             QVG().android_button_handler->register_action(owner).clean();
+         },
+         "android_button_handler: removing index"},
+        {[](KitTest& test) {
+             showAlert({.buttons = {}});
+             test.wait(400);
+             test.back();
+             test.wait(200);
+         },
+         "QV_Alert: Window Closed"},
+        {[](KitTest& test) {
+             stage().add<QV_RollingNumbers>({}).at(kCentre);
+             test.tap(kCentre);
+         },
+         "QV_RollingNumbers: callBack"},
+        {[](KitTest&) { stage().add<overlay_object_scroller>({}).hide(); },
+         "overlay_object_scroller: Window Closed", true},
+    };
+    for (const bool debug : {false, true}) {
+        QVG().DEBUG = debug;
+        for (const auto& [act, line, always] : cases) {
+            LogCapture log;
+            act(*this);
+            EXPECT_EQ(log.contains(line), debug || always) << line.toStdString() << " with DEBUG " << debug;
+        }
+    }
 }
 
 class PlainCard : public Card {

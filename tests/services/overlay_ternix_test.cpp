@@ -17,7 +17,10 @@ protected:
     }
 
     overlay_ternix& open() {
-        auto& overlay = stage().add<overlay_ternix>({.onClose = [this] { ++closed; }});
+        auto& overlay = stage().add<overlay_ternix>({.onClose = [this](const Json& value) {
+            ++closed;
+            closedWith = value;
+        }});
         overlay.show();
         return overlay;
     }
@@ -28,6 +31,7 @@ protected:
 
     Driver app{{.start = Driver::Start::EmptyStage}};
     int closed = 0;
+    Json closedWith;
 };
 
 TEST_F(OtherAppsTest, SettlesOnTheNearestCardASecondAfterTheLastDrag) {
@@ -57,6 +61,7 @@ TEST_F(OtherAppsTest, TheBackKeyWaitsForTheEntranceAndReportsOnce) {
     app.back();
     app.wait(400);
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closedWith["action"], "canceled");
     EXPECT_FALSE(app.sees("Try our other apps"));
 }
 

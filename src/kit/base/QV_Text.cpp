@@ -2,7 +2,6 @@
 
 #include <QTextBoundaryFinder>
 
-#include "core/globals.h"
 #include "core/logger.h"
 #include "core/number_text.h"
 #include "core/text_fitting.h"
@@ -45,13 +44,17 @@ std::optional<double> fittingFontSize(const QString& text, const TextStyle& styl
     return largestFittingSize(text, style.sized(start), {fit.width, fit.height});
 }
 
-QV_Text::QV_Text(const QString& text, TextStyle style, Fit fit)
-    : Text({}, style), largestSize_(style.size), fit_(fit), number_(++QVG().instanceCounts["QV_Text"]) {
+QV_Text::QV_Text(const QString& text, TextStyle style, Fit fit, Identity identity)
+    : Text({}, style),
+      largestSize_(style.size),
+      fit_(fit),
+      number_(countInstance("QV_Text", identity)),
+      id_(instanceId("QV_Text", identity, number_)) {
     QV_Text::setText(text);
 }
 
-QString QV_Text::id() const {
-    return QString::number(number_) + "_QV_Text";
+QV_Text::QV_Text(TextStyle style, Fit fit, Identity identity) : QV_Text({}, std::move(style), fit, identity) {
+    QV_Text::setText("label" + QString::number(number_));
 }
 
 void QV_Text::setText(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/text.h"
+#include "kit/base/instance_id.h"
 
 namespace vl {
 
@@ -32,7 +33,10 @@ std::optional<double> fittingFontSize(const QString& text, const TextStyle& styl
 /// The app's text: one that lowers its font size until it fits its room, and is then as high as its lines.
 class QV_Text : public Text {
 public:
-    QV_Text(const QString& text, TextStyle style, Fit fit = {});
+    QV_Text(const QString& text, TextStyle style, Fit fit = {}, Identity identity = Identity::Numbered);
+
+    /// A placeholder that says which it is: "label7" for the seventh that was made.
+    explicit QV_Text(TextStyle style, Fit fit = {}, Identity identity = Identity::Numbered);
 
     /// Fits the new text starting from the first size, so a shorter one grows back.
     void setText(const QString& text) override;
@@ -40,13 +44,14 @@ public:
     void setTextColor(Color color) { setColor(color); }
     void setEmbossColor(Emboss colors) { setEmboss(colors); }
 
-    /// "12_QV_Text" for the twelfth that was made.
-    QString id() const;
+    /// "12_QV_Text" for the twelfth that was made, or "QV_Text" for one that shares its id.
+    const QString& id() const { return id_; }
 
 private:
     double largestSize_;
     Fit fit_;
     int number_;
+    QString id_;
 };
 
 }  // namespace vl

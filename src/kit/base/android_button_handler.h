@@ -8,7 +8,7 @@ namespace vl {
 class BackActionHandle {
 public:
     void block_back_button(bool blocked) const;
-    void clean() const { Task(entry_).cancel(); }
+    void clean() const;
     bool isRegistered() const { return Task(entry_).isActive(); }
 
     /// The entry's position in the stack, from 1; 0 once it is gone.

@@ -1,12 +1,8 @@
 #include "kit/base/view.h"
 
-#include "core/globals.h"
-
 namespace vl {
 
-View::View(const QString& className, Identity identity) {
-    const int count = identity == Identity::Uncounted ? 0 : ++QVG().instanceCounts[className];
-    id_ = identity == Identity::Numbered ? QString::number(count) + '_' + className : className;
-}
+View::View(const QString& className, Identity identity)
+    : id_(instanceId(className, identity, countInstance(className, identity))) {}
 
 }  // namespace vl

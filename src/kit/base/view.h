@@ -12,13 +12,6 @@ namespace vl {
 /// class.
 class View : public Group {
 public:
-    /// An uncounted view shares its id too, and leaves the count of its class alone.
-    enum class Identity { Numbered, Shared, Uncounted };
-
-    static Identity identityFor(bool unique_object) {
-        return unique_object ? Identity::Numbered : Identity::Shared;
-    }
-
     /// "7_card_dashboard" for the seventh of its class, or the class name alone.
     const QString& id() const { return id_; }
 

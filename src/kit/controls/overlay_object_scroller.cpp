@@ -1,5 +1,6 @@
 #include "kit/controls/overlay_object_scroller.h"
 
+#include "core/logger.h"
 #include "engine/display/stage.h"
 
 namespace vl {
@@ -29,7 +30,10 @@ overlay_object_scroller::overlay_object_scroller(Options options)
 
 void overlay_object_scroller::hide() {
     setVisible(false);
-    call(std::exchange(options_.onClose, {}));
+    if (const Callback onClose = std::exchange(options_.onClose, {}))
+        onClose();
+    else if (!hasEnded())
+        debugLine("overlay_object_scroller", {"Window Closed"}, DebugFlag::On);
     clean();
 }
 

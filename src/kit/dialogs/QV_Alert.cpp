@@ -1,6 +1,7 @@
 #include "kit/dialogs/QV_Alert.h"
 
 #include "core/globals.h"
+#include "core/logger.h"
 #include "kit/base/screen_cover.h"
 #include "kit/buttons/QV_Button.h"
 #include "kit/controls/controller_menu.h"
@@ -38,6 +39,7 @@ QV_Alert::QV_Alert(Options options) : View("QV_Alert"), options_(std::move(optio
 }
 
 void QV_Alert::createContent() {
+    cleanContent();
     const QV_Defaults& screen = metrics();
     auto& box = front_->add<RoundedRect>(boxSize(), kBoxRadius, kBoxColor);
     const double textWidth = box.width() - 2 * kMargin;
@@ -63,6 +65,14 @@ void QV_Alert::createContent() {
                                            .width = textWidth,
                                            .text_height = bottom - top});
     message.setY(std::max(std::min(-kMargin, bottom - message.height() / 2), top + message.height() / 2));
+}
+
+void QV_Alert::cleanContent() {
+    padMenu_->setItems({});
+    for (Node* node : front_->children()) {
+        if (node != padMenu_)
+            node->clean();
+    }
 }
 
 void QV_Alert::addButtons(const Node& box, double buttonHeight) {
@@ -103,7 +113,10 @@ void QV_Alert::hide(KitAlert::Result result) {
         call(QVG().showNative);
         setVisible(false);
         padMenu_->handBack();
-        call(options_.onClose, result);
+        if (options_.onClose)
+            options_.onClose(result);
+        else
+            debugLine("QV_Alert", {"Window Closed"});
         clean();
     };
     animate(*this,

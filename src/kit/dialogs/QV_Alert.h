@@ -24,8 +24,13 @@ public:
     /// Follows a change of the screen; the box keeps its size.
     void update();
 
-private:
+    /// Draws the box and what is in it anew, with the texts it was made with.
     void createContent();
+
+    /// Takes away the box and what is in it. The alert stays, and its motions go on.
+    void cleanContent();
+
+private:
     void addButtons(const Node& box, double buttonHeight);
 
     Options options_;

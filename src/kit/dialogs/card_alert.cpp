@@ -41,7 +41,7 @@ void addCaption(Group& face, const AlertCard::Button& button, double barWidth) {
 }  // namespace
 
 card_alert::card_alert(Options options)
-    : Overlay("card_alert", {.entrance = Entrance::GrowIn, .identity = Identity::Shared}),
+    : Overlay("card_alert", {.entrance = Entrance::GrowIn, .identity = identityFor(options.unique_object)}),
       options_(std::move(options)) {
     const double width = options_.width.value_or(metrics().ScreenWidth - 29) - 2 * kMargin;
     const int buttonCount = int(options_.buttons.size());

@@ -58,9 +58,10 @@ void QV_Message::startCloseTimer() {
     closeTimer_ = after(options_.speed, [this] { hide(); });
 }
 
-void QV_Message::hide() {
+void QV_Message::hide(Json value) {
     if (hasEnded() || std::exchange(hideStart_, true))
         return;
+    closeValue_ = std::move(value);
     cancelPopIn(*this);
     text_->setColor(options_.color.withAlpha(0.5));
     backAction_.block_back_button(true);
@@ -72,9 +73,15 @@ void QV_Message::hide() {
                     .onComplete = [this] { clean(); }});
 }
 
+void QV_Message::clean(Json value) {
+    if (!hideStart_)
+        closeValue_ = std::move(value);
+    Node::clean();
+}
+
 void QV_Message::onClean() {
     call(QVG().showNative);
-    call(options_.onClose);
+    call(options_.onClose, closeValue_);
 }
 
 void QV_Message_Queue::push(QV_Message::Options entry) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "core/json.h"
 #include "core/metrics.h"
 #include "kit/base/android_button_handler.h"
 #include "kit/base/view.h"
@@ -22,8 +23,9 @@ public:
         Color color = metrics().COLOR_TEXT;
         double x = metrics().ScreenCenterX;
         double y = metrics().ScreenCenterY - 0.25 * metrics().ScreenHeight;
-        /// Called once, however the toast ends. A view passes it through `Owner::guarded`.
-        Callback onClose;
+        /// Called once, however the toast ends, with the value that ended it. A view passes it through
+        /// `Owner::guarded`.
+        std::function<void(const Json& value)> onClose;
         /// Of the toasts for which this is false, only the newest shows.
         bool unique_object = true;
 
@@ -40,7 +42,13 @@ public:
 
     /// Shows another text, and stays for the full time again.
     void update(const QString& text);
-    void hide();
+
+    /// Fades out, and then hands the value to `onClose`. Of several calls only the first counts.
+    void hide(Json value = {});
+
+    /// Ends it at once. Unless it was already fading out, `onClose` gets the value.
+    void clean(Json value);
+    using Node::clean;
 
     bool opened() const { return opened_; }
     bool hideStart() const { return hideStart_; }
@@ -53,6 +61,7 @@ private:
     QV_Text* text_ = nullptr;
     BackActionHandle backAction_;
     Task closeTimer_;
+    Json closeValue_;
     bool opened_ = false;
     bool hideStart_ = false;
 };

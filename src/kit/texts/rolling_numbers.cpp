@@ -1,5 +1,6 @@
 #include "kit/texts/rolling_numbers.h"
 
+#include "core/logger.h"
 #include "core/number_text.h"
 #include "engine/display/shapes.h"
 #include "kit/base/styles.h"
@@ -29,7 +30,10 @@ void Odometer::addBackground(Color color, std::function<void(const Touch&)> call
     auto& background = add<Rect>(size(), color);
     background.onTap([] {});
     background.onTouch([callBack = std::move(callBack)](const Touch& touch) {
-        call(callBack, touch);
+        if (callBack)
+            callBack(touch);
+        else
+            debugLine("QV_RollingNumbers", {"callBack"});
         return true;
     });
 }

@@ -44,7 +44,8 @@ Color unselectedTint() {
 
 }  // namespace
 
-card_footer::card_footer(Options options) : View("card_footer"), options_(std::move(options)) {
+card_footer::card_footer(Options options)
+    : View("card_footer", identityFor(options.unique_object)), options_(std::move(options)) {
     auto& bar = add<Rect>(options_.width, options_.height, setup().COLOR_SECONDARY);
     bar.swallowTouches();
     add<Rect>(options_.width, kLineHeight, highlightColor(setup().COLOR_SECONDARY)).inside(bar, anchor::top);

@@ -16,9 +16,15 @@ public:
         QString page = page::kHome;
         /// Called after each change of the selection.
         std::function<void(const FooterEvent&)> callBack;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit card_footer(Options options);
+
+    /// It is always in sight while it exists.
+    void show() {}
+    void hide() { clean(); }
 
     /// Selects a page's tab as a tap would. An unknown name selects Popular.
     void setTab(const QString& page);

@@ -5,7 +5,8 @@
 
 namespace vl {
 
-card_header::card_header(Options options) : View("card_header"), options_(std::move(options)) {
+card_header::card_header(Options options)
+    : View("card_header", identityFor(options.unique_object)), options_(std::move(options)) {
     constexpr QPointF kBarInset{10, -2.5};
     auto& background = add<Rect>(options_.width, options_.height, setup().COLOR_SECONDARY);
     background.swallowTouches();

@@ -12,9 +12,15 @@ public:
         double width = metrics().ScreenWidth;
         double height = 90 + metrics().topInset;
         LookupHandler searchAccount;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit card_header(Options options);
+
+    /// It is always in sight while it exists.
+    void show() {}
+    void hide() { clean(); }
 
     void setOnShare(Callback action) { bar_->setOnShare(std::move(action)); }
 

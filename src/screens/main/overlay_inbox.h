@@ -20,13 +20,14 @@ public:
     void update(const std::vector<MessageRecord>& thread, const QString& draft = {});
 
     /// Fetches the thread again. What the user has typed stays.
-    void refresh() { getMessages(Wait::Quietly); }
+    /// Fetches the thread, and then shows it with what the user is writing.
+    void getMessages(Wait wait = Wait::Quietly);
+    void refresh(Wait wait = Wait::Quietly) { getMessages(wait); }
 
     void hide() override;
     void hide_keyboard();
 
 private:
-    void getMessages(Wait wait);
     void addReplyBox(const QString& draft);
     void addSendButton();
     void followTyping();

@@ -1,6 +1,7 @@
 // The main scene's way from a request to the account screen.
 
 #include "core/globals.h"
+#include "core/logger.h"
 #include "core/setup.h"
 #include "data/backend/api_connection.h"
 #include "data/records/history_entry.h"
@@ -143,8 +144,8 @@ void scene_main::offerToUntrack(const QString& username) {
 
 void scene_main::unTrackAccount(const QString& username) {
     QVG().API->delete_promotion(*this, username, {.onFinish = [this, username](const ApiReply& reply) {
-        if (reply.error())
-            return;
+        if (const auto error = reply.error())
+            return debugLine("scene_main", {"unTrackAccount", username, error->message});
         trackedList().remove(username);
         refreshHome();
         reloadProfileTab();

@@ -43,11 +43,17 @@ void switchColorScheme() {
 
 }  // namespace
 
-tab_menu::tab_menu(QSizeF size)
-    : TabPage("tab_menu", size, setup().COLOR_PRIMARY), nextTop_(box().top() + kGap) {
+tab_menu::tab_menu(QSizeF size) : TabPage("tab_menu", size, setup().COLOR_PRIMARY), rows_(add<Group>()) {
+    update();
+}
+
+void tab_menu::update() {
+    for (Node* row : rows_.children())
+        row->clean();
+    nextTop_ = box().top() + kGap;
     const bool hasOutlinedBell = setup().is(Network::Instagram) || setup().is(Network::Twitter);
-    const Node& mailIcon = addRow(translate("write_us"), "Mail.png", [this] { openInbox(*this); });
-    addUnreadMark(*this, mailIcon).setVisible(QVG().unreadMessage);
+    const Node& mailIcon = addRow(translate("write_us"), "Mail.png", [this] { openInbox(); });
+    addUnreadMark(rows_, mailIcon).setVisible(QVG().unreadMessage);
     addRow("Leave a review", "Like.png", showStorePage);
     addRow("Our other apps", "Apps.png", [this] { showOtherApps(); });
     addRow("Custom Alert log", hasOutlinedBell ? "Notifications/Outline.png" : "Notifications/Filled.png",
@@ -59,8 +65,12 @@ tab_menu::tab_menu(QSizeF size)
     addVersion();
 }
 
+void tab_menu::openInbox() {
+    vl::openInbox(*this);
+}
+
 Node& tab_menu::addRow(const QString& text, const QString& icon, Callback action) {
-    auto& row = add<Group>().atY(nextTop_ + kRowPitch / 2);
+    auto& row = rows_.add<Group>().atY(nextTop_ + kRowPitch / 2);
     nextTop_ += kRowPitch;
     row.add<Rect>(box().width(), kRowPitch, kClear);
     Node& picture = row.add<Image>(iconImage(icon), kIconSide)
@@ -81,15 +91,15 @@ void tab_menu::addDeveloperRow() {
 
 void tab_menu::addVersion() {
     const Node& line =
-        add<Rect>(box().width(), 1, highlightColor(setup().COLOR_SECONDARY)).topAt(nextTop_ + kGap);
-    addText("Version " + numberText(Setup::VERSION), regular(22).in(setup().COLOR_SUBTEXT))
+        rows_.add<Rect>(box().width(), 1, highlightColor(setup().COLOR_SECONDARY)).topAt(nextTop_ + kGap);
+    rows_.add<QV_Text>("Version " + numberText(Setup::VERSION), regular(22).in(setup().COLOR_SUBTEXT))
         .leftAt(box().left() + kMargin)
         .topAt(line.bottom() + kMargin);
 }
 
 void tab_menu::showOtherApps() {
     otherApps_.clean();
-    otherApps_ = present<overlay_ternix>(*this, {.onClose = [this] { otherApps_.clean(); }});
+    otherApps_ = present<overlay_ternix>(*this, {.onClose = [this](const Json&) { otherApps_.clean(); }});
 }
 
 void tab_menu::showAlertLog() {

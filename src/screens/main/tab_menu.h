@@ -9,6 +9,12 @@ class tab_menu : public TabPage {
 public:
     explicit tab_menu(QSizeF size);
 
+    /// Builds the rows anew, with the mark on the inbox's row while a message is unread.
+    void update();
+
+    /// What the inbox's row does.
+    void openInbox();
+
 private:
     /// Gives the row's icon.
     Node& addRow(const QString& text, const QString& icon, Callback action);
@@ -17,7 +23,8 @@ private:
     void showOtherApps();
     void showAlertLog();
 
-    double nextTop_;
+    Group& rows_;
+    double nextTop_ = 0;
     Weak<Node> otherApps_;
 };
 

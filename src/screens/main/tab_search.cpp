@@ -1,8 +1,10 @@
 #include "screens/main/tab_search.h"
 
 #include "core/globals.h"
+#include "core/logger.h"
 #include "core/setup.h"
 #include "data/records/tracked_list.h"
+#include "platform/device.h"
 #include "screens/collections/collection_browser.h"
 
 namespace vl {
@@ -14,6 +16,17 @@ tab_search::tab_search(Options options)
         if (event.phase == KeyboardEvent::Phase::editing)
             browser_->filter(event.text);
     });
+    listen(device().system, [this](SystemEvent event) {
+        if (event != SystemEvent::applicationResume)
+            return;
+        debugLine("tab_search", {"GET PROMOTIONS ON RESUME"});
+        getPromotions();
+    });
+    getPromotions();
+}
+
+void tab_search::getPromotions() {
+    debugLine("tab_search", {"Get promotions"});
 }
 
 void tab_search::update() {

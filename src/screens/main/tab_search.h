@@ -21,6 +21,10 @@ public:
     /// Builds the bar anew and opens the first collection.
     void update();
 
+    /// Only says so in the debug lines: the collections fetch themselves when they are old.
+    void getPromotions();
+    void refresh() { getPromotions(); }
+
     /// Shares a picture of the open list, if there is one.
     void share();
     Callback shareAction() override {

@@ -8,8 +8,13 @@
 #include "fixture.h"
 #include "platform/device.h"
 #include "screens/main/account_strips.h"
+#include "screens/main/card_header.h"
 #include "screens/main/home_panels.h"
+#include "screens/main/overlay_inbox.h"
 #include "screens/main/tab_home.h"
+#include "screens/main/tab_menu.h"
+#include "screens/main/tab_search.h"
+#include "support/log_capture.h"
 
 namespace vl {
 namespace {
@@ -101,6 +106,41 @@ TEST(Footer, AnnouncesOnlyChangesAndTakesAnUnknownPageForPopular) {
     EXPECT_EQ(pages, QStringList({"home:Your Tracked Accounts", "popular:Popular Collections", "menu:Menu"}));
 }
 
+TEST(Footer, AndHeaderStayUntilHiddenAndThenHearNothing) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    int searches = 0;
+    auto& header = stage().add<card_header>(
+        {.searchAccount = [&](const LookupRequest&) { ++searches; }, .unique_object = false});
+    auto& footer = stage().add<card_footer>({.callBack = [&](const FooterEvent&) { ++searches; }});
+    EXPECT_EQ(header.id(), "card_header");
+    EXPECT_EQ(footer.id(), QString::number(QVG().instanceCounts["card_footer"]) + "_card_footer");
+    header.at(320, 100).show();
+    footer.at(320, 900).show();
+    EXPECT_TRUE(app.sees("Search"));
+    EXPECT_TRUE(app.sees("Popular"));
+
+    header.hide();
+    footer.hide();
+    app.wait(100);
+    requestPage(page::kMenu);
+    EXPECT_FALSE(app.sees("Search"));
+    EXPECT_FALSE(app.sees("Popular"));
+    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(app.all<View>().size(), 0u);
+}
+
+TEST(PopularTab, TellsOfPromotionsInDebugLinesAlone) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    LogCapture log;
+    stage().add<tab_search>({.size = kContentSize}).refresh();
+    EXPECT_FALSE(log.contains("tab_search"));
+    QVG().DEBUG = true;
+    app.resume();
+    stage().add<tab_search>({.size = kContentSize});
+    EXPECT_THAT(log.lines, testing::IsSupersetOf(
+                               {"tab_search: GET PROMOTIONS ON RESUME", "tab_search: Get promotions"}));
+}
+
 TEST(MenuTab, TheSchemeSwitchRemakesTheSceneOnTheSameTab) {
     MainApp app;
     app.press("Settings");
@@ -111,6 +151,24 @@ TEST(MenuTab, TheSchemeSwitchRemakesTheSceneOnTheSameTab) {
     EXPECT_EQ(app.calls("get_messages"), 1u);
     app.restart();
     EXPECT_FALSE(setup().isDark());
+}
+
+TEST(MenuTab, RebuildsItsRowsWithTheUnreadMarkAndOpensTheInbox) {
+    MainApp app;
+    app.press("Settings");
+    auto& menu = app.find<tab_menu>();
+    const QStringList rows = app.texts();
+    const auto markShows = [&] { return app.all<Circle>(menu).at(0)->isVisible(); };
+    EXPECT_FALSE(markShows());
+
+    QVG().unreadMessage = true;
+    menu.update();
+    EXPECT_EQ(app.texts(), rows);
+    EXPECT_TRUE(markShows());
+    menu.openInbox();
+    app.settle();
+    EXPECT_FALSE(markShows());
+    EXPECT_EQ(app.all<overlay_inbox>().size(), 1u);
 }
 
 TEST(MenuTab, SharesTheAppByMessageOrElseByMail) {
