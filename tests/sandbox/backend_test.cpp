@@ -205,6 +205,29 @@ TEST_F(Calling, ATrackedAccountHasParallelHistoriesThatEndAtItsPresentFigures) {
     EXPECT_EQ(get("apis/promote/")["data"]["promotions"].size(), 0u);
 }
 
+TEST_F(Calling, TodaysChangeIsWhatTheRecentPostsGainedSinceTheDayOldSnapshot) {
+    const QStringList handles = {"circuitsage", "blinkclips", "vlogsbyvince", "quietkoala"};
+    for (const QString& handle : handles)
+        post("apis/promote/", {{"username", handle}});
+
+    // Over a fortnight some account posts a video, which the snapshot does not hold.
+    for (int day = 0; day < 14; ++day, now += 86'400 + 3'600) {
+        const Json promotions = get("apis/promote/")["data"]["promotions"];
+        ASSERT_EQ(promotions.size(), size_t(handles.size()));
+        for (const Json& tracked : promotions.items()) {
+            const Json record = post("apis/info/", {{"username", tracked["id"]}})["data"];
+            double gain = 0;
+            for (const Json& item : record["user_posts"].items()) {
+                const auto then = record["old"]["posts"][*item["id"].text()]["metrics"]["views"].number();
+                if (then)
+                    gain += *item["metrics"]["views"].number() - *then;
+            }
+            EXPECT_EQ(tracked["changes"]["note"]["value"].number().value_or(0), gain)
+                << tracked["id"].text()->toStdString() << " on day " << day;
+        }
+    }
+}
+
 TEST_F(Calling, EveryListedAccountCanBeLookedUpInItsEdition) {
     for (const char* code : {"lumetta", "hubreth"}) {
         edition = code;

@@ -27,8 +27,10 @@ Driver::Driver(Options options) : options_(std::move(options)), stoppedAtMs_(Run
     if (options_.home.isEmpty())
         options_.home = ownHome_.path();
     if (options_.settingsFile.isEmpty()) {
-        sandbox_ = std::make_unique<Sandbox>(
-            Sandbox::Options{.home = home() + "/sandbox", .clock = [this] { return unixMs(); }});
+        sandbox_ = std::make_unique<Sandbox>(Sandbox::Options{
+            .home = home() + "/sandbox", .seed = options_.seed, .repeatable = true, .clock = [this] {
+                return unixMs();
+            }});
         options_.settingsFile = sandbox_->settingsPath();
         call(options_.prepare, *sandbox_);
     }

@@ -27,6 +27,7 @@ public:
         QString edition;
         QString language = "en";
         Screen screen;
+        /// Of the app's random source and of its own sandbox.
         quint64 seed = 1;
         /// Members that are laid over those of the settings file.
         Json settings;

@@ -45,7 +45,7 @@ void run() {
                        {"scale", "Pixels per content unit.", "N", "1"},
                        {"language", "The device's language.", "CODE", "en"},
                        {"edition", "In place of the settings' GAME_NAME.", "CODE"},
-                       {"seed", "The seed of the app's random source.", "N", "1"}});
+                       {"seed", "The seed of the app's random source and of the sandbox.", "N", "1"}});
     parser.addPositionalArgument("SCRIPT", "A file with one command a line, or - for standard input.");
     parser.process(*QCoreApplication::instance());
     if (parser.positionalArguments().size() != 1)

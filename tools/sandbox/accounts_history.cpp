@@ -67,15 +67,20 @@ QStringList Accounts::countedSeries() const {
     return {"followers", "posts", "following", is(Network::Soundcloud) ? "plays" : "likes"};
 }
 
-/// What the recent videos have gained in the last day.
+/// What the recent videos have gained since the day-old snapshot of the account's record. The account screen
+/// sums the same posts from that snapshot, so the two agree; a video newer than the snapshot adds nothing.
 Json Accounts::todaysChange(const Channel& channel) const {
     const bool countsViews = isYoutube() || is(Network::TikTok);
     const QString key = countsViews ? "views" : is(Network::Soundcloud) ? "plays" : "likes";
-    const auto count = [&](const Video& video) { return key == "likes" ? video.likes() : video.views; };
+    const Json before = yesterday(channel)["posts"];
 
-    double gain = key == "likes" ? 0 : channel.spec().viewsPerDay;
-    for (const Video& video : channel.recentVideos(world_.now()))
-        gain += count(video) - count(channel.video(video.number, world_.now() - kDay).value_or(Video()));
+    double gain = 0;
+    for (const Video& video : channel.recentVideos(world_.now())) {
+        const auto then = before[video.id]["metrics"][key].number();
+        const auto now = postMetrics(video)[key].number();
+        if (then && now)
+            gain += *now - *then;
+    }
     if (gain == 0)
         return Json::object();
     const auto tip = Json::object({{"title", "Today's " + key}, {"suffix", ' ' + key + " today"}});

@@ -145,9 +145,9 @@ std::optional<Video> Channel::video(int number, qint64 time) const {
     if (spec_.habits)
         return number < -kInventedDeletions ? std::nullopt : std::optional(inventedVideo(number, time));
     if (number >= 0)
-        return fixedVideo(spec_.videos[spec_.videos.size() - 1 - number], number);
+        return fixedVideo(spec_.videos[spec_.videos.size() - 1 - number], number, time);
     if (number >= -std::ssize(spec_.deletedVideos))
-        return fixedVideo(spec_.deletedVideos[-number - 1], number);
+        return fixedVideo(spec_.deletedVideos[-number - 1], number, time);
     return {};
 }
 
@@ -160,7 +160,10 @@ QString Channel::videoId(int number) const {
     return id_.right(kIdPrefixLength) + QString::number(number + kIdOffset, 36);
 }
 
-Video Channel::fixedVideo(const VideoSpec& spec, int number) const {
+/// The views that the channel gains in a day are its newest video's.
+Video Channel::fixedVideo(const VideoSpec& spec, int number, qint64 time) const {
+    const bool isNewest = number == std::ssize(spec_.videos) - 1;
+    const double gained = isNewest ? spec_.viewsPerDay * daysFromMaking(time) : 0;
     return {
         .number = number,
         .id = videoId(number),
@@ -168,7 +171,7 @@ Video Channel::fixedVideo(const VideoSpec& spec, int number) const {
         .subject = spec.title.section('#', 0, 0).trimmed(),
         .emoji = spec.emoji,
         .published = made_ - spec.age,
-        .views = spec.views,
+        .views = std::max(0.0, std::round(spec.views + gained)),
         .ratings = spec.ratings,
         .ratingAverage = spec.ratingAverage,
         .comments = spec.comments,

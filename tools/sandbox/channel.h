@@ -171,7 +171,7 @@ private:
     qint64 publicationTime(int number) const;
     double popularity(int number) const;
     QString videoId(int number) const;
-    Video fixedVideo(const VideoSpec& spec, int number) const;
+    Video fixedVideo(const VideoSpec& spec, int number, qint64 time) const;
     Video inventedVideo(int number, qint64 time) const;
 
     ChannelSpec spec_;

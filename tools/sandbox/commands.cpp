@@ -85,11 +85,13 @@ QString runCommand(Sandbox& sandbox, const QString& line) {
         sandbox.track(name, words.number(0));
     } else if (verb == "channel") {
         const QString name = words.next();
-        sandbox.addChannel({.handle = name.toLower(),
-                            .title = name,
-                            .followers = words.number(),
-                            .views = words.number(0),
-                            .viewsPerDay = words.number(0)});
+        ChannelSpec spec{.handle = name.toLower(), .title = name, .followers = words.number()};
+        spec.views = words.number(0);
+        spec.viewsPerDay = words.number(0);
+        // Views come from videos: a channel that gains them has one, a week old, that holds them all.
+        if (spec.viewsPerDay != 0)
+            spec.videos.push_back({.age = 7 * kDay, .views = spec.views});
+        sandbox.addChannel(std::move(spec));
     } else if (verb == "support") {
         sandbox.postAsSupport(words.rest());
     } else if (verb == "alert") {

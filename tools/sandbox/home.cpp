@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "sandbox/backend.h"
+#include "sandbox/noise.h"
 #include "sandbox/sandbox.h"
 
 namespace vl::sandbox {
@@ -20,7 +21,9 @@ bool writePrivately(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size() && file.commit();
 }
 
-QString drawSecret() {
+QString drawSecret(std::optional<quint64> seed) {
+    if (seed)
+        return Noise(*seed).of(u"secret").word(kSecretLength);
     QString secret;
     while (secret.size() < kSecretLength)
         secret += QString::number(QRandomGenerator::system()->bounded(36), 36);
@@ -29,13 +32,14 @@ QString drawSecret() {
 
 }  // namespace
 
-Home::Home(const QString& folder, qint64 now) : folder_(QDir(folder).absolutePath()) {
+Home::Home(const QString& folder, qint64 now, std::optional<quint64> seed)
+    : folder_(QDir(folder).absolutePath()) {
     if (!QDir().mkpath(folder_))
         throw Failure("Cannot create " + folder_);
 
     QFile file(statePath());
     if (!file.exists()) {
-        state_ = Json::object({{"secret", drawSecret()}, {"made", now}});
+        state_ = Json::object({{"secret", drawSecret(seed)}, {"made", now}});
         return;
     }
     if (file.open(QIODevice::ReadOnly))

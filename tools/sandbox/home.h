@@ -8,8 +8,9 @@ namespace vl::sandbox {
 /// them.
 class Home {
 public:
-    /// Reads the state, or begins a new one with a fresh secret. Throws `Failure`.
-    Home(const QString& folder, qint64 now);
+    /// Reads the state, or begins a new one with a fresh secret: drawn at random, or made from `seed`.
+    /// Throws `Failure`.
+    Home(const QString& folder, qint64 now, std::optional<quint64> seed = std::nullopt);
 
     const Json& state() const { return state_; }
     QString settingsPath() const { return folder_ + "/settings.json"; }

@@ -36,7 +36,7 @@ Sandbox::Options withClock(Sandbox::Options options) {
 struct Sandbox::Parts {
     explicit Parts(Options given)
         : options(withClock(std::move(given))),
-          home(options.home, now()),
+          home(options.home, now(), options.repeatable ? std::optional(options.seed) : std::nullopt),
           server([this](Request request, Caller caller) { receive(std::move(request), caller); }),
           world({.seed = options.seed,
                  .made = toWhole(*home.state()["made"].number()),

@@ -28,6 +28,9 @@ public:
         /// Varies the sample channels' histories and videos, but not their names, ids or followers.
         quint64 seed = 1;
 
+        /// A new home's signing secret comes from the seed and not by chance, so that a run repeats itself.
+        bool repeatable = false;
+
         /// Milliseconds since 1970. The system's clock by default.
         std::function<qint64()> clock;
 

@@ -48,7 +48,7 @@ private:
     QCache<QString, Picture> pictures_{kBudgetBytes};
 };
 
-/// Decodes a resource without keeping it in the cache.
-Picture loadResourcePicture(const QString& name);
+/// Decodes a resource without keeping it in the cache, with at most `densest` pixels to a unit.
+Picture loadResourcePicture(const QString& name, double densest = qInf());
 
 }  // namespace vl

@@ -41,7 +41,9 @@ std::optional<Variant> findVariant(const QString& name) {
     return std::nullopt;
 }
 
-QImage decode(QIODevice& source) {
+/// `shrink` divides both sides, for a picture that is never drawn as large as it was baked; `fullSize`
+/// learns the size before that.
+QImage decode(QIODevice& source, double shrink = 1, QSize* fullSize = nullptr) {
     // Only plain raster formats: an SVG from outside could refer to local files.
     static const QByteArrayList formats{"png", "jpeg", "webp", "gif"};
     QImageReader reader(&source);
@@ -52,23 +54,34 @@ QImage decode(QIODevice& source) {
     if (std::max(size.width(), size.height()) > kLargestSide ||
         qint64(size.width()) * size.height() > kMostPixels)
         return {};
+    if (fullSize)
+        *fullSize = size;
+    if (shrink > 1)
+        reader.setScaledSize((QSizeF(size) / shrink).toSize().expandedTo({1, 1}));
     QImage image = reader.read();
     image.setDevicePixelRatio(1);  // Now, while nobody shares the pixels; later it would copy them.
     return image;
 }
 
+Picture pictureOf(const QString& name, const QImage& image, QSizeF size) {
+    return image.isNull() ? Picture() : Picture(std::make_shared<Bitmap>(name, image, size));
+}
+
 Picture pictureOf(const QString& name, const QImage& image, double density) {
-    return image.isNull() ? Picture()
-                          : Picture(std::make_shared<Bitmap>(name, image, QSizeF(image.size()) / density));
+    return pictureOf(name, image, QSizeF(image.size()) / density);
 }
 
 }  // namespace
 
-Picture loadResourcePicture(const QString& name) {
+Picture loadResourcePicture(const QString& name, double densest) {
     Picture picture;
     if (const auto variant = findVariant(name)) {
         QFile file(variant->path);
-        picture = pictureOf(name, decode(file), variant->density);
+        const double shrink = std::max(1.0, variant->density / densest);
+        QSize baked;
+        const QImage image = decode(file, shrink, &baked);
+        // The size in units is the baked one, whatever rounding the shrinking does.
+        picture = pictureOf(name, image, QSizeF(baked) / variant->density);
     }
     if (!picture)
         logMissingResource(name);
@@ -77,6 +90,11 @@ Picture loadResourcePicture(const QString& name) {
 
 Picture Picture::resource(const QString& name) {
     return PictureCache::current().find(name, [&] { return loadResourcePicture(name); });
+}
+
+Picture Picture::resource(const QString& name, double densest) {
+    const QString key = name + '@' + QString::number(densest);
+    return PictureCache::current().find(key, [&] { return loadResourcePicture(name, densest); });
 }
 
 bool Picture::resourceExists(const QString& name) {

@@ -21,6 +21,9 @@ public:
 
     /// A baked picture, in the variant ("@2x", "@4x") that suits the screen. A missing one is logged.
     static Picture resource(const QString& name);
+
+    /// Likewise, with at most `densest` pixels to a unit: for a large picture that is never drawn larger.
+    static Picture resource(const QString& name, double densest);
     static bool resourceExists(const QString& name);
 
     /// Decodes by content, whatever the name says; empty for what is no picture or is too large.

@@ -3,6 +3,7 @@
 #include "core/metrics.h"
 #include "engine/base/loop.h"
 #include "engine/display/shapes.h"
+#include "engine/display/stage.h"
 #include "fight/kit/globals.h"
 #include "fight/kit/utils.h"
 #include "fight/overlays/backdrops.h"
@@ -54,7 +55,7 @@ void Arena::InitBG() {
     NG().STREET_HEIGHT = stage_.STREET_HEIGHT / 2;
     NG().streetY = streetY_;
     const double growth = std::max(1.0, view_.height() / stage_.STREET_HEIGHT);
-    street_.add<Image>(stage_.streetPicture(), QSizeF(kStreetWidth, stage_.STREET_HEIGHT) * growth)
+    street_.add<Image>(streetPicture(growth), QSizeF(kStreetWidth, stage_.STREET_HEIGHT) * growth)
         .bottomAt(streetY_);
 
     const QSizeF screen = metrics().screenSize();
@@ -65,6 +66,12 @@ void Arena::InitBG() {
     else if (stage_.props == StageSpec::Props::DockAndWheel)
         backdrop_ =
             &background_.add<overlay_dockAndWheel>().at(screen.width() / 2 + 90, screen.height() / 2 - 220);
+}
+
+/// The camera never goes closer than the street's own size, so more pixels than the screen has to a unit
+/// would never be seen; on a screen of ordinary density that quarters the largest picture of the fight.
+Picture Arena::streetPicture(double growth) const {
+    return Picture::resource(stage_.streetPicture(), vl::stage().screen().pixelScale * growth);
 }
 
 void Arena::addAdverts() {

@@ -46,6 +46,7 @@ private:
     static constexpr double kGroundAboveEdge = 96;
 
     void InitBG();
+    Picture streetPicture(double growth) const;
     void addAdverts();
     void placeLayers();
 

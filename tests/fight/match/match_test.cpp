@@ -1,4 +1,5 @@
 #include "core/metrics.h"
+#include "engine/display/bitmap.h"
 #include "fight/overlays/overlay_game_result.h"
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
@@ -47,6 +48,25 @@ TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     runUntilIn(1, Anim::WinIdle);
     runUntilIn(2, Anim::LoseIdle);
     EXPECT_EQ(calls.join(' '), "fightstart 1 2 3 5 screenshot gameover");
+}
+
+TEST_F(Show, TheStreetHasNoMorePixelsThanTheClosestViewShows) {
+    const QString name = "app_source_folder/ZIV/Images/Game/GameBG/Lobby Street.png";
+    const QSizeF baked = Picture::resource(name).size();
+    for (const double pixelScale : {1, 4}) {
+        stage().setScreen({.pixelScale = pixelScale});
+        show.clean();
+        start(fourRounds());
+        const std::vector<Node*> streets = named("Lobby Street.png");
+        ASSERT_EQ(streets.size(), 1u);
+        const Picture street = static_cast<const Image&>(*streets[0]).picture();
+        EXPECT_EQ(street.size(), baked);
+
+        // The camera comes no closer than the street's own size. The baked picture has two pixels to a unit.
+        const double shown = streets[0]->width() * pixelScale;
+        EXPECT_NEAR(street.bitmap().image.width(), std::min(shown, 2 * baked.width()), 1) << pixelScale;
+    }
+    stage().setScreen({});
 }
 
 TEST_F(Show, TellsTheResultFromTheTrackedSidesView) {
