@@ -4,7 +4,6 @@
 #include "core/analytics.h"
 #include "core/metrics.h"
 #include "core/setup.h"
-#include "core/texts.h"
 #include "core/translator.h"
 #include "kit/buttons/QV_FancyButton.h"
 #include "platform/device.h"
