@@ -197,12 +197,4 @@ ComparedStat Matchup::getStat(int index) const {
     return stat;
 }
 
-void fillMissingCounts(const AccountRecord& account) {
-    const Metrics counts = account.metrics();
-    for (const char* key : {metric::kPosts, metric::kFollowers, metric::kFollowing}) {
-        if (!counts.json().contains(key))
-            counts.set(key, 0);
-    }
-}
-
 }  // namespace vl

@@ -57,7 +57,4 @@ private:
     Side other_;
 };
 
-/// Sets the posts, followers and following of an account with metrics to 0 where they are missing.
-void fillMissingCounts(const AccountRecord& account);
-
 }  // namespace vl

@@ -100,10 +100,6 @@ bool Audio::isPlaying(int channel) const {
     return isChannel(channel) && channels_[channel].sound && !channels_[channel].paused;
 }
 
-bool Audio::isPaused(int channel) const {
-    return isChannel(channel) && channels_[channel].paused;
-}
-
 void Audio::forChannels(int channel, const std::function<void(int)>& action) {
     for (int number = 1; number <= kChannels; ++number) {
         if (channel == kAnyChannel || channel == number)

@@ -57,7 +57,6 @@ public:
     int findFreeChannel(int first = 1) const;
 
     bool isPlaying(int channel) const;
-    bool isPaused(int channel) const;
 
 private:
     struct Channel {

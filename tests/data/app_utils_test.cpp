@@ -81,6 +81,15 @@ TEST(Records, AccountIsFitToShowOrMissing) {
     }
 }
 
+TEST(Records, MissingCountsBecomeZeroAndTheOthersStay) {
+    const AccountRecord account(
+        json("{'metrics': {'posts': 12, 'followers': null, 'following': 'many', 'x': 1}, 'insight': {}}"));
+    account.fillMissingCounts();
+    account.insight().zeroMissing({metric::kViews});
+    EXPECT_EQ(account.metrics().json().encode(), R"({"followers":0,"following":0,"posts":12,"x":1})");
+    EXPECT_EQ(account.insight().json().encode(), R"({"views":0})");
+}
+
 TEST(Records, TrackedAccountReadsOnlySoundPoints) {
     const PromotionRecord tracked(
         json("{'changes': [], 'stats3': {'meta': {'amt': 1e99}, "

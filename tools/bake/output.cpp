@@ -34,6 +34,20 @@ QByteArray readFile(const QString& path) {
     return file.readAll();
 }
 
+std::vector<TableLine> tableLines(const QByteArray& table) {
+    std::vector<TableLine> lines;
+    for (const QString& rawLine : QString::fromUtf8(table).split('\n')) {
+        const QString text = rawLine.trimmed();
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
+        TableLine& line =
+            lines.emplace_back(TableLine{.text = text, .isIndented = rawLine.front().isSpace()});
+        if (text.startsWith('[') && text.endsWith(']'))
+            line.heading = text.sliced(1).chopped(1);
+    }
+    return lines;
+}
+
 QStringList filesBelow(const QDir& folder, const QString& pattern) {
     QStringList names;
     for (QDirIterator files(folder.path(), {pattern}, QDir::Files, QDirIterator::Subdirectories);

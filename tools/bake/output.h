@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace vl::bake {
 
@@ -22,6 +24,18 @@ QByteArray readFile(const QString& path);
 
 /// The paths, relative to `folder` and sorted, of the files below it that match `pattern`.
 QStringList filesBelow(const QDir& folder, const QString& pattern);
+
+/// A line of a source table that holds something: blank lines and "#" comments are passed over.
+struct TableLine {
+    /// Without the blanks at either end.
+    QString text;
+    /// The name of a "[name]" heading; nothing on the other lines.
+    std::optional<QString> heading;
+    /// Whether it began with a blank, as a line that goes on the one before does.
+    bool isIndented = false;
+};
+
+std::vector<TableLine> tableLines(const QByteArray& table);
 
 /// A clear picture of `size` content units at the baking density.
 QImage blankPicture(QSizeF size);

@@ -32,14 +32,12 @@ void bakeDrawings(const QDir& sources, Output& output) {
 void bakeGlyphs(const QDir& sources, Output& output) {
     for (const QString& table : filesBelow(sources, "*.txt")) {
         QString folder;
-        for (const QString& rawLine : QString::fromUtf8(readFile(sources.filePath(table))).split('\n')) {
-            const QString line = rawLine.simplified();
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            if (line.startsWith('[') && line.endsWith(']')) {
-                folder = line.sliced(1).chopped(1);
+        for (const TableLine& tableLine : tableLines(readFile(sources.filePath(table)))) {
+            if (tableLine.heading) {
+                folder = *tableLine.heading;
                 continue;
             }
+            const QString line = tableLine.text.simplified();
             const QStringList row = line.split(' ');
             output.picture(folder + row.first(), line.toUtf8(), [&] { return renderRow(row); });
         }

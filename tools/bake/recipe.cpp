@@ -49,17 +49,14 @@ QSize Recipe::size() const {
 std::vector<Recipe> parseRecipes(const QByteArray& table) {
     std::vector<Recipe> recipes;
     QString folder;
-    for (const QString& rawLine : QString::fromUtf8(table).split('\n')) {
-        const QString line = rawLine.trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            folder = line.sliced(1).chopped(1);
-        } else if (rawLine.front().isSpace() && !recipes.empty()) {
-            recipes.back().parts.push_back(parseLine(line));
+    for (const TableLine& line : tableLines(table)) {
+        if (line.heading) {
+            folder = *line.heading;
+        } else if (line.isIndented && !recipes.empty()) {
+            recipes.back().parts.push_back(parseLine(line.text));
             recipes.back().text += recipes.back().parts.back().text;
         } else {
-            recipes.push_back(parseLine(line));
+            recipes.push_back(parseLine(line.text));
             recipes.back().words.first().prepend(folder);
         }
     }

@@ -144,9 +144,8 @@ std::optional<ChannelPage> readNormalChannel(const QJsonValue& data, const Accou
 
 AccountRecord blankChannel(const QString& channelId) {
     const Metrics insight;
-    for (const char* key : {metric::kRatings, metric::kComments, metric::kViews, metric::kRatingAverage,
-                            metric::kEngagement, metric::kScore})
-        insight.set(key, 0);
+    insight.zeroMissing({metric::kRatings, metric::kComments, metric::kViews, metric::kRatingAverage,
+                         metric::kEngagement, metric::kScore});
     return AccountRecord(Json::object({{"username", channelId},
                                        {"posts", Json::array()},
                                        {"tags", Json::array()},

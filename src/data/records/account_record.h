@@ -100,6 +100,10 @@ public:
 
     bool hasMetrics() const { return json_["metrics"].isObject(); }
     Metrics metrics() const { return Metrics(json_["metrics"]); }
+    /// Sets the posts, followers and following to 0 where they are absent.
+    void fillMissingCounts() const {
+        metrics().zeroMissing({metric::kPosts, metric::kFollowers, metric::kFollowing});
+    }
 
     /// Sums over the posts that were read, and their ages.
     bool hasInsight() const { return json_["insight"].isObject(); }

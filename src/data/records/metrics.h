@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 #include "core/record.h"
 
 namespace vl {
@@ -62,6 +64,13 @@ public:
     /// Nothing removes the figure.
     void set(const QString& key, std::optional<double> value) const { json_.set(key, value); }
     void add(const QString& key, double amount) const { set(key, count(key) + amount); }
+
+    /// Writes 0 for each of these figures that is absent, so that whoever reads the record next finds a
+    /// number.
+    void zeroMissing(std::initializer_list<const char*> keys) const {
+        for (const char* key : keys)
+            set(key, count(key));
+    }
 
     /// The names of the figures that are present, in alphabetical order.
     QStringList keys() const;

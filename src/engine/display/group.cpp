@@ -133,10 +133,7 @@ bool Group::isOpaqueOver(const QRectF& area) const {
 
 int Group::topmostOpaqueOver(const QRectF& area) const {
     for (int i = childCount() - 1; i >= 0; --i) {
-        const Node& child = *children_[i];
-        if (child.visible_ && child.alpha_ == 1 && child.blend_ == Blend::Normal && child.rotation_ == 0 &&
-            child.xScale_ * child.yScale_ != 0 &&
-            child.isOpaqueOver(child.toParent().inverted().mapRect(area)))
+        if (children_[i]->hidesInParent(area))
             return i;
     }
     return -1;

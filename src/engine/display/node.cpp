@@ -163,10 +163,7 @@ void Node::lookChanged() {
     const auto liesUnderASibling = [](const Node& node, const QRectF& area) {
         const Group& parent = *node.parent_;
         for (int i = parent.childCount() - 1; &parent.child(i) != &node; --i) {
-            const Node& over = parent.child(i);
-            if (over.visible_ && over.alpha_ == 1 && over.blend_ == Blend::Normal && over.rotation_ == 0 &&
-                over.xScale_ * over.yScale_ != 0 &&
-                over.isOpaqueOver(over.toParent().inverted().mapRect(area)))
+            if (parent.child(i).hidesInParent(area))
                 return true;
         }
         return false;
@@ -189,6 +186,11 @@ void Node::lookChanged() {
     }
     if (!isCovered && (!window || window->intersects(stage().visibleArea())))
         stage().treeChanged(*node);
+}
+
+bool Node::hidesInParent(const QRectF& area) const {
+    return visible_ && alpha_ == 1 && blend_ == Blend::Normal && rotation_ == 0 && xScale_ * yScale_ != 0 &&
+           isOpaqueOver(toParent().inverted().mapRect(area));
 }
 
 void Node::boundsChanged() {

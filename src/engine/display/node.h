@@ -157,6 +157,10 @@ private:
     virtual void cleanChildren() {}
     virtual void forgetBounds() {}
 
+    /// Whether the node, drawn as its parent draws it, hides all of `area`, given in the parent's
+    /// coordinates.
+    bool hidesInParent(const QRectF& area) const;
+
     Node* parentNode() const;
     Extras& extras();
     void endWithSelf(const std::shared_ptr<Job>& job);

@@ -1,7 +1,6 @@
 #include "fight/effects/throwing_weapon.h"
 
 #include "engine/base/log.h"
-#include "engine/base/loop.h"
 #include "fight/effects/special_items.h"
 #include "fight/kit/globals.h"
 #include "fight/kit/utils.h"

@@ -160,16 +160,28 @@ HitResponse player::landHit(Anim attack, const FighterBody::Strike& strike, play
         sounds.playSpecialVoice();
     sounds.playHitSoundEffect(attack);
     if (!victim.isMultipleHurt)
-        opponent.got_hit(character_rules::get_hurt_animation({.attacker_state = attack,
-                                                              .attacker_name = state.ID,
-                                                              .heavy_damage = isHeavy,
-                                                              .victim_inAir = victim.AIR,
-                                                              .victim_isDucked = victim.CROUCHED,
-                                                              .victim_isBlock = hit.isBlocked,
-                                                              .combo_count = hitIndex,
-                                                              .isFinalHit = hit.isFinalHit}),
-                         hit.isFinalHit);
+        hurt(opponent, victim,
+             {.attacker_state = attack,
+              .heavy_damage = isHeavy,
+              .victim_isBlock = hit.isBlocked,
+              .combo_count = hitIndex,
+              .isFinalHit = hit.isFinalHit});
     texture.toFront();
+    dealDamage(opponent, attack, hit, damage);
+    positionBeforeShake_ = state.position();
+    opponent.positionBeforeShake_ = opponent.state.position();
+    AfterHitCheck(hit.isBlocked, victim.AIR);
+    return hit;
+}
+
+void player::hurt(player& opponent, const FighterSnapshot& victim, HurtParams params) const {
+    params.attacker_name = state.ID;
+    params.victim_inAir = victim.AIR;
+    params.victim_isDucked = victim.CROUCHED;
+    opponent.got_hit(character_rules::get_hurt_animation(params), params.isFinalHit);
+}
+
+void player::dealDamage(player& opponent, Anim attack, const HitResponse& hit, double damage) {
     if (hit.isGrappleMove)
         grab(opponent, damage);
     else
@@ -180,10 +192,6 @@ HitResponse player::landHit(Anim attack, const FighterBody::Strike& strike, play
         FullDamage(memory, opponent.memory);
     if (!hit.isBlocked && isCombo(attack))
         memory.AddComboCount(Tally::Hit);
-    positionBeforeShake_ = state.position();
-    opponent.positionBeforeShake_ = opponent.state.position();
-    AfterHitCheck(hit.isBlocked, victim.AIR);
-    return hit;
 }
 
 void player::bounceOffWall(Anim attack, int hitIndex, double opponentX) {

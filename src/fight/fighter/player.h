@@ -159,6 +159,10 @@ private:
     HitResponse landHit(Anim attack, const FighterBody::Strike& strike, player& opponent);
     void bounceOffWall(Anim attack, int hitIndex, double opponentX);
     double damageOf(Anim attack, int hitIndex, const HitResponse& hit) const;
+    /// Puts the opponent into its reaction to a hit that `params` describes as far as the attack goes.
+    void hurt(player& opponent, const FighterSnapshot& victim, HurtParams params) const;
+    /// Takes the health, or grabs, and keeps the score of the hit in both memories.
+    void dealDamage(player& opponent, Anim attack, const HitResponse& hit, double damage);
     void grab(player& opponent, double damage) const;
     void AfterHitCheck(bool isBlocked, bool victimInAir);
 

@@ -81,4 +81,14 @@ void Card::resize(double height) {
         stack->customResize(*slot, height);
 }
 
+void Card::stretchPanel(Node& background, double height) {
+    resize(height);
+    animate(background, {.height = height, .easing = Ease::OutBack});
+}
+
+void Card::shrinkPanel(Node& background) {
+    resize(0);
+    animate(background, {.height = baseHeight(), .easing = Ease::OutBack});
+}
+
 }  // namespace vl

@@ -45,6 +45,11 @@ protected:
     /// Asks the stack that holds the card, if one does, for a slot of that height; 0 for the base height.
     void resize(double height);
 
+    /// The motion of a card that expands: the panel stretches to `height`, or shrinks back to the base
+    /// height, with a little overshoot, and the card's slot follows.
+    void stretchPanel(Node& background, double height);
+    void shrinkPanel(Node& background);
+
 private:
     Origin origin_;
 };

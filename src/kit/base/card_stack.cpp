@@ -72,12 +72,6 @@ std::optional<int> CardStack::slotOf(const Node& card) const {
     return found == slots_.end() ? std::nullopt : std::optional(int(found - slots_.begin()) + 1);
 }
 
-void CardStack::clearCards() {
-    for (const Slot& slot : std::exchange(slots_, {}))
-        slot.card.clean();
-    setScrollHeight(0);
-}
-
 double CardStack::stackBottom() const {
     return slots_.empty() ? 0 : slots_.back().bottom() + margin_;
 }

@@ -38,9 +38,6 @@ public:
     /// Puts a card into the next slot, or in place of the one in `slot`, and moves no other. Gives the slot.
     int customInsert(Node& card, std::optional<int> slot = std::nullopt);
 
-    /// For this and every later placement.
-    void setMargin(double margin) { margin_ = margin; }
-
     /// Gives a slot a new height, or with 0 its card's base height, and moves every card to its place.
     void customResize(int slot, double height);
 
@@ -49,9 +46,6 @@ public:
 
     std::optional<int> slotOf(const Node& card) const;
     int slotCount() const { return int(slots_.size()); }
-
-    /// Cleans every card and forgets the slots.
-    void clearCards();
 
 private:
     struct Slot {

@@ -45,7 +45,7 @@ Overlay::Overlay(const QString& className, Manner manner)
     content_ = &add<Group>();
     manner_.takesBackKey &= manner_.entrance != Entrance::GrowIn;
     if (manner_.takesBackKey)
-        backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+        takeBackKey();
 }
 
 void Overlay::adopt(std::unique_ptr<Node> node) {
@@ -70,14 +70,19 @@ void Overlay::show() {
     if (state_ == State::Built)
         home_ = position();
     if (manner_.takesBackKey && !backAction_.isRegistered())
-        backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+        takeBackKey();
     setVisible(true);
     beginMotion(State::Opening);
+    enter({.time = manner_.openMs, .easing = manner_.openEase, .tag = kMotionTag, .onComplete = [this] {
+               opened();
+           }});
+}
 
-    Motion motion{
-        .time = manner_.openMs, .easing = manner_.openEase, .tag = kMotionTag, .onComplete = [this] {
-            opened();
-        }};
+void Overlay::takeBackKey() {
+    backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
+}
+
+void Overlay::enter(Motion motion) {
     switch (manner_.entrance) {
     case Entrance::SideSlide:
         setX(2 * metrics().ScreenWidth);

@@ -86,7 +86,10 @@ protected:
 private:
     enum class State { Built, Opening, Open, Closing, Closed };
 
+    void takeBackKey();
     void beginMotion(State state);
+    /// The entrance's own motion, which `motion` times and ends.
+    void enter(Motion motion);
     void opened();
     void followSwipe(const Touch& touch);
 

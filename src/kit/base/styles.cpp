@@ -1,5 +1,6 @@
 #include "kit/base/styles.h"
 
+#include "core/colors.h"
 #include "core/globals.h"
 #include "core/metrics.h"
 #include "core/setup.h"
@@ -39,6 +40,10 @@ TextStyle subtitleFont(double size) {
 
 Align leading() {
     return QVG().isRightToLeft() ? Align::Right : Align::Left;
+}
+
+Color hairlineColor() {
+    return highlightColor(setup().COLOR_SECONDARY);
 }
 
 Color changeColor(double change) {

@@ -23,6 +23,9 @@ TextStyle subtitleFont(double size);
 /// The side at which the user's language begins a line.
 Align leading();
 
+/// Hairlines, outlines, empty tracks and quiet fills on a card: its colour, a shade apart in either scheme.
+Color hairlineColor();
+
 /// Green for a rise or no change, red for a fall.
 Color changeColor(double change);
 

@@ -57,6 +57,10 @@ void QV_FancyInfoButton::addExplanation() {
                      .hidden();
     if (options_.linkVideo.isEmpty())
         return;
+    // The busy indicator stands under the button's name until the video has loaded.
+    const auto playVideo = [this] {
+        keep(stage().add<VideoPopup>(options_.linkVideo, "QV_FancyInfoButton"));
+    };
     window_
         ->add<QV_FancyButton>({.text = options_.linkText,
                                .width = options_.width - 114,
@@ -64,7 +68,7 @@ void QV_FancyInfoButton::addExplanation() {
                                .font = metrics().FONT_BOLD,
                                .fontSize = 32,
                                .buttonColor = metrics().COLOR_SECONDARY,
-                               .callBack = [this] { keep(stage().add<VideoPopup>(options_.linkVideo)); }})
+                               .callBack = playVideo})
         .bottomAt(options_.openHeight / 2 - kPanelOverlap - kMargin);
 }
 

@@ -32,9 +32,8 @@ void addCaption(Group& face, const AlertCard::Button& button, double barWidth) {
     }
     if (button.icon.isEmpty())
         return;
-    auto& circle = face.add<Image>(iconImage("Circle.png"), kCircleSide)
-                       .tinted(highlightColor(setup().COLOR_SECONDARY))
-                       .rightAt(left - kMargin);
+    auto& circle =
+        face.add<Image>(iconImage("Circle.png"), kCircleSide).tinted(hairlineColor()).rightAt(left - kMargin);
     face.add<Image>(iconImage(button.icon), kIconSide).tinted(setup().COLOR_SUBTEXT).inside(circle);
 }
 

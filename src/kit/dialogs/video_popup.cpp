@@ -10,7 +10,6 @@
 namespace vl {
 namespace {
 
-constexpr char kBusyName[] = "QV_FancyInfoButton";
 constexpr double kParkedScale = 0.1;
 constexpr double kMoveMs = 200;
 
@@ -20,7 +19,8 @@ double parkedY() {
 
 }  // namespace
 
-VideoPopup::VideoPopup(const QString& address) {
+VideoPopup::VideoPopup(const QString& address, std::optional<QString> busyName)
+    : busyName_(std::move(busyName)) {
     add<QV_ScreenCover>({.dark = 0.5, .color = kWhite, .callBack = [this](const Touch& touch) {
                              if (touch.phase == Phase::Began)
                                  close();
@@ -33,7 +33,8 @@ VideoPopup::VideoPopup(const QString& address) {
     listen(view_->changed, [this](VideoEvent event) { follow(event); });
     view_->load(address);
     view_->play();
-    setActivityIndicator(true, kBusyName);
+    if (busyName_)
+        setActivityIndicator(true, *busyName_);
 }
 
 void VideoPopup::follow(VideoEvent event) {
@@ -58,8 +59,8 @@ void VideoPopup::moveView(double scale, double y, Callback onComplete) {
 }
 
 void VideoPopup::stopWaiting() {
-    if (std::exchange(isWaiting_, false))
-        setActivityIndicator(false, kBusyName);
+    if (const auto name = std::exchange(busyName_, std::nullopt))
+        setActivityIndicator(false, *name);
 }
 
 }  // namespace vl

@@ -7,11 +7,12 @@ namespace vl {
 class VideoView;
 enum class VideoEvent;
 
-/// Plays a video from the web across the whole screen, once it has loaded. It goes when the video ends, fails
-/// or is touched, and belongs at the content's origin.
+/// Plays a video from the web sideways across a veiled screen, once it has loaded. It cleans itself when the
+/// video ends, fails or is touched, and belongs at the content's origin.
 class VideoPopup : public Group {
 public:
-    explicit VideoPopup(const QString& address);
+    /// With a `busyName`, the busy indicator is shown under that name until the video has loaded or gone.
+    explicit VideoPopup(const QString& address, std::optional<QString> busyName = std::nullopt);
 
     void close();
 
@@ -22,7 +23,7 @@ private:
     void stopWaiting();
 
     VideoView* view_ = nullptr;
-    bool isWaiting_ = true;
+    std::optional<QString> busyName_;
     bool isClosing_ = false;
 };
 

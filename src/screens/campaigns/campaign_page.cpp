@@ -3,7 +3,6 @@
 #include "core/setup.h"
 #include "kit/base/card_stack.h"
 #include "kit/buttons/QV_BackButton.h"
-#include "screens/campaigns/campaign_parts.h"
 #include "screens/campaigns/card_allcoins.h"
 
 namespace vl {

@@ -19,10 +19,6 @@ constexpr int kVideoTitleLength = 40;
 
 }  // namespace
 
-Color hairlineColor() {
-    return setup().COLOR_TEXT.withAlpha(0.12);
-}
-
 Placed<RoundedRect>& addPanel(Group& parent, QSizeF size) {
     auto& panel = parent.add<RoundedRect>(size, kCardRadius, setup().COLOR_SECONDARY);
     panel.setStroke(hairlineColor(), 1);

@@ -8,9 +8,6 @@ namespace vl {
 /// A panel in the scheme's secondary colour, with a hairline that sets it off from the page in both schemes.
 Placed<RoundedRect>& addPanel(Group& parent, QSizeF size);
 
-/// The colour of hairlines and of empty tracks.
-Color hairlineColor();
-
 /// A green chart icon and a title, as one node.
 Placed<Group>& addChartHeading(Group& parent, const QString& title, double width);
 

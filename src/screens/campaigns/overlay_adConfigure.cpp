@@ -1,6 +1,5 @@
 #include "screens/campaigns/overlay_adConfigure.h"
 
-#include "core/colors.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/rejections.h"
@@ -121,8 +120,7 @@ void overlay_adConfigure::addVideo(const QRectF& box) {
 
 void overlay_adConfigure::addRegionButton(const QRectF& box) {
     auto& button = add<Group>();
-    auto& pill = button.add<RoundedRect>(kRegionButtonSize, kRegionButtonSize.height() / 2,
-                                         highlightColor(setup().COLOR_SECONDARY));
+    auto& pill = button.add<RoundedRect>(kRegionButtonSize, kRegionButtonSize.height() / 2, hairlineColor());
     flag_ = &button.add<Image>(flagImage({}, FlagShape::Square), 32).inside(pill, anchor::left, 14);
     flag_->setCornerRadius(6);
     button.add<Image>(kitImage("button_greater.png"), 20)

@@ -1,6 +1,5 @@
 #include "screens/common/chip.h"
 
-#include "core/colors.h"
 #include "core/setup.h"
 #include "screens/common/account_names.h"
 
@@ -34,7 +33,7 @@ card_collectionItem::card_collectionItem(Options options)
 
 void card_collectionItem::setSelected(bool isSelected) {
     options_.isSelected = isSelected;
-    pill_->setFill(isSelected ? setup().COLOR_TEXT : highlightColor(setup().COLOR_SECONDARY));
+    pill_->setFill(isSelected ? setup().COLOR_TEXT : hairlineColor());
     caption_->setColor(isSelected ? setup().COLOR_PRIMARY : setup().COLOR_TEXT);
 }
 

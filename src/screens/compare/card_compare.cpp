@@ -26,7 +26,7 @@ void card_compare::update(AccountRecord account) {
 }
 
 void card_compare::createContent() {
-    fillMissingCounts(options_.profile);
+    options_.profile.fillMissingCounts();
     const Matchup matchup(options_.profile, options_.otherProfile, storedCollections());
     add<Rect>(options_.width, options_.height, kClear).topAt(0);
 

@@ -36,7 +36,7 @@ void card_headtohead::update(AccountRecord account) {
 
 void card_headtohead::createContent() {
     rows_.clear();
-    fillMissingCounts(options_.profile);
+    options_.profile.fillMissingCounts();
     matchup_.emplace(options_.profile, options_.otherProfile, storedCollections());
     matchup_->writeCollectionCounts();
     add<Rect>(options_.width, options_.height, kClear).topAt(0);

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-#include "core/colors.h"
 #include "core/globals.h"
 #include "core/setup.h"
 #include "data/records/collections_record.h"
@@ -80,7 +79,7 @@ void card_homeCompare::update() {
 
 void card_homeCompare::createContent() {
     background_ = &addBackground({options_.width, options_.height});
-    background_->setStroke(highlightColor(setup().COLOR_SECONDARY), 2);
+    background_->setStroke(hairlineColor(), 2);
     window_ = &add<Container>(background_->size());
     const std::optional<int> winner = choosePair();
     tiles_.clear();

@@ -1,6 +1,5 @@
 #include "screens/graphs/card_calender_popup.h"
 
-#include "core/colors.h"
 #include "core/setup.h"
 #include "screens/graphs/month_box.h"
 
@@ -39,7 +38,7 @@ card_calender_popup::card_calender_popup(const Options& options) : View("card_ca
     auto nextRow = [&, index = 0]() mutable {
         const double height = inner.height() / rows;
         const QRectF row(inner.left(), inner.top() + index++ * height, inner.width(), height);
-        add<Rect>(row.width(), 1.5, highlightColor(setup().COLOR_SECONDARY)).inside(row, anchor::top);
+        add<Rect>(row.width(), 1.5, hairlineColor()).inside(row, anchor::top);
         return row;
     };
     addMetricRow(options.val1, options.lastMonth, nextRow());

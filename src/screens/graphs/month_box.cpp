@@ -1,6 +1,5 @@
 #include "screens/graphs/month_box.h"
 
-#include "core/colors.h"
 #include "core/setup.h"
 #include "engine/widgets/indicators.h"
 #include "screens/common/change_badge.h"
@@ -40,7 +39,7 @@ Color monthlyChangeColor(std::optional<double> change) {
 
 MonthBox::MonthBox(const Options& options) {
     auto& panel = add<RoundedRect>(options.size, kPadding, setup().COLOR_SECONDARY);
-    panel.setStroke(highlightColor(setup().COLOR_SECONDARY), 1.5);
+    panel.setStroke(hairlineColor(), 1.5);
     const QRectF inner = centred(options.size).adjusted(kPadding, kPadding / 2, -kPadding, -kPadding / 2);
     const double titleHeight = kTitleShare * inner.height();
     add<QV_Text>(monthName(options.month).toUpper(), titleFont(21).in(titleColor(options.emphasis)),

@@ -1,6 +1,5 @@
 #include "screens/main/card_footer.h"
 
-#include "core/colors.h"
 #include "core/globals.h"
 #include "core/setup.h"
 #include "screens/main/unread_mark.h"
@@ -48,7 +47,7 @@ card_footer::card_footer(Options options)
     : View("card_footer", identityFor(options.unique_object)), options_(std::move(options)) {
     auto& bar = add<Rect>(options_.width, options_.height, setup().COLOR_SECONDARY);
     bar.swallowTouches();
-    add<Rect>(options_.width, kLineHeight, highlightColor(setup().COLOR_SECONDARY)).inside(bar, anchor::top);
+    add<Rect>(options_.width, kLineHeight, hairlineColor()).inside(bar, anchor::top);
 
     const QSizeF tabSize(options_.width / std::size(kTabs), options_.height);
     for (size_t index = 0; index < std::size(kTabs); ++index)

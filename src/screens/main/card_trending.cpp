@@ -20,17 +20,12 @@ constexpr double kNameLine = 78;
 constexpr double kCaptionLine = 47;
 constexpr double kFigureLine = 22;
 
-void zeroMissing(const Metrics& figures, std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-        figures.add(key, 0);
-}
-
 }  // namespace
 
 card_trending::card_trending(Options options) : Card("card_trending"), options_(std::move(options)) {
     const AccountRecord& account = options_.account;
-    zeroMissing(account.metrics(), {metric::kPosts, metric::kFollowers, metric::kFollowing});
-    zeroMissing(account.insight(), {metric::kLikes, metric::kComments, metric::kViews, metric::kScore});
+    account.fillMissingCounts();
+    account.insight().zeroMissing({metric::kLikes, metric::kComments, metric::kViews, metric::kScore});
     onPress(*this, [this, &account] {
         call(options_.callBack, account.username(), account.nice_name().value_or(""));
     });

@@ -1,6 +1,5 @@
 #include "screens/main/home_panels.h"
 
-#include "core/colors.h"
 #include "core/remote_image.h"
 #include "core/setup.h"
 #include "platform/address.h"
@@ -65,9 +64,8 @@ Placed<Group>& BlogSection::addTile(const BlogPost& post, double width) {
     auto& tile = add<Group>();
     const Node& backing =
         tile.add<RoundedRect>(width, pictureHeight + kCaptionBand, kTileRadius, setup().COLOR_PRIMARY);
-    auto& picture =
-        tile.add<RoundedRect>(width, pictureHeight, kTileRadius, highlightColor(setup().COLOR_SECONDARY))
-            .inside(backing, anchor::top);
+    auto& picture = tile.add<RoundedRect>(width, pictureHeight, kTileRadius, hairlineColor())
+                        .inside(backing, anchor::top);
     tile.add<QV_Text>(post.text(), regular(24).in(setup().COLOR_ACCENT), oneLine(width - 2 * kCardPadding))
         .atY(backing.bottom() - kCaptionBand / 2);
 

@@ -1,6 +1,5 @@
 #include "screens/main/tab_home.h"
 
-#include "core/colors.h"
 #include "core/setup.h"
 #include "data/backend/api_connection.h"
 #include "data/records/head2head_record.h"
@@ -91,7 +90,7 @@ double tab_home::addStrip() {
         call(options_.openProfile, username);
     };
     content_.add<overlay_history>(std::move(strip)).at(metrics().leftInset, box().top() + kStripHeight / 2);
-    return content_.add<Rect>(box().width(), kSeparatorHeight, highlightColor(setup().COLOR_SECONDARY))
+    return content_.add<Rect>(box().width(), kSeparatorHeight, hairlineColor())
         .topAt(box().top() + kStripHeight)
         .bottom();
 }

@@ -1,6 +1,5 @@
 #include "screens/main/tab_menu.h"
 
-#include "core/colors.h"
 #include "core/globals.h"
 #include "core/number_text.h"
 #include "core/setup.h"
@@ -90,8 +89,7 @@ void tab_menu::addDeveloperRow() {
 }
 
 void tab_menu::addVersion() {
-    const Node& line =
-        rows_.add<Rect>(box().width(), 1, highlightColor(setup().COLOR_SECONDARY)).topAt(nextTop_ + kGap);
+    const Node& line = rows_.add<Rect>(box().width(), 1, hairlineColor()).topAt(nextTop_ + kGap);
     rows_.add<QV_Text>("Version " + numberText(Setup::VERSION), regular(22).in(setup().COLOR_SUBTEXT))
         .leftAt(box().left() + kMargin)
         .topAt(line.bottom() + kMargin);

@@ -2,10 +2,8 @@
 
 #include "core/alerts.h"
 #include "core/analytics.h"
-#include "core/colors.h"
 #include "core/metrics.h"
 #include "core/setup.h"
-#include "core/texts.h"
 #include "core/translator.h"
 #include "kit/buttons/QV_FancyButton.h"
 #include "platform/device.h"
@@ -93,7 +91,7 @@ void card_hashtags::addPills() {
                          .add<RoundedRect>(width, kPillHeight, 25, setup().COLOR_PRIMARY)
                          .at(next)
                          .leftAt(next.x());
-        pill.setStroke(highlightColor(setup().COLOR_SECONDARY), 1);
+        pill.setStroke(hairlineColor(), 1);
         details().add<QV_Text>(text, bold(18), oneLine(width - 20)).inside(pill);
         next.rx() += width + kPillGap;
     }

@@ -5,10 +5,10 @@
 #include "core/setup.h"
 #include "engine/display/stage.h"
 #include "engine/widgets/scroll_view.h"
+#include "kit/dialogs/video_popup.h"
 #include "platform/address.h"
 #include "screens/posts/post_bars.h"
 #include "screens/posts/post_panel.h"
-#include "screens/posts/video_player.h"
 
 namespace vl {
 namespace {
@@ -176,7 +176,7 @@ void card_recent_top_posts::openVideo(const PostRecord& post) {
     if (video_ || !isWebAddress(address))
         return;
     logEvent("openPostVideo");
-    video_ = stage().add<VideoPlayer>(address);
+    video_ = stage().add<VideoPopup>(address);
     keep(*video_);
 }
 

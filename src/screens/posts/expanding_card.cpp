@@ -47,9 +47,10 @@ void ExpandingCard::toggle() {
     expander_->showExpanded(isExpanded_);
     details_->clear();
     onToggled(isExpanded_);
-    resize(isExpanded_ ? expandedHeight() : 0);
-    animate(*background_,
-            {.height = isExpanded_ ? expandedHeight() : size_.height(), .easing = Ease::OutBack});
+    if (isExpanded_)
+        stretchPanel(*background_, expandedHeight());
+    else
+        shrinkPanel(*background_);
     details_->setAlpha(0);
     animate(*details_, {.alpha = 1, .time = kFadeMs, .delay = kFadeDelayMs});
 }

@@ -1,7 +1,6 @@
 #include "screens/posts/overlay_deletedPosts.h"
 
 #include "core/analytics.h"
-#include "core/colors.h"
 #include "core/setup.h"
 #include "data/posts/post_facts.h"
 #include "engine/widgets/table_view.h"
@@ -67,9 +66,7 @@ double overlay_deletedPosts::addHeader() {
     auto& subtitle = addText("Removed/Unavailable videos", titleFont(32).aligned(leading()),
                              wrapped(safe.width() - 2 * kCardMargin))
                          .topAt(safe.top() + kHeaderHeight + kCardMargin);
-    return add<Rect>(screenBox().width(), 1, highlightColor(setup().COLOR_SECONDARY))
-        .below(subtitle, kCardMargin)
-        .bottom();
+    return add<Rect>(screenBox().width(), 1, hairlineColor()).below(subtitle, kCardMargin).bottom();
 }
 
 void overlay_deletedPosts::update() {

@@ -1,7 +1,6 @@
 #include "screens/posts/post_panel.h"
 
 #include "core/analytics.h"
-#include "core/colors.h"
 #include "core/metrics.h"
 #include "core/number_text.h"
 #include "core/remote_image.h"
@@ -36,7 +35,7 @@ PostPanel::PostPanel(const Options& options) : View("PostPanel") {
     const double height = std::max(post.image_url() ? side : side / 2, kTopBand + bandHeight);
 
     auto& background = add<RoundedRect>(side, height, kCardRadius, setup().COLOR_PRIMARY).bottomAt(0);
-    background.setStroke(highlightColor(setup().COLOR_SECONDARY), 2);
+    background.setStroke(hairlineColor(), 2);
     background.swallowTouches();
     background.toBack();
     if (post.image_url())

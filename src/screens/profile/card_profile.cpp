@@ -95,8 +95,7 @@ void card_profile::update(AccountRecord profile) {
 }
 
 void card_profile::createContent() {
-    for (const char* key : {metric::kPosts, metric::kFollowers, metric::kFollowing})
-        account().metrics().set(key, account().metrics().count(key));
+    account().fillMissingCounts();
 
     auto& background = addBackground({options_.width, options_.height});
     panel_ = background.bounds();

@@ -131,26 +131,23 @@ void card_social_strength::enter(Node& node, QPointF from) {
 void card_social_strength::expand() {
     logEvent("expandSocialStrength");
     isExpanded_ = true;
-    resize(kExpansion * options_.height);
     moveSummary(
-        kExpansion * options_.height,
         {background_->left() + kCardPadding + score_->width() / 2, kCardPadding + score_->height() / 2},
         {0, kCardPadding + caption_->height() / 2}, kUnseen);
+    stretchPanel(*background_, kExpansion * options_.height);
     addLines(Layout::onScreen(), captionRest_.y() + Layout::onScreen().gap);
 }
 
 void card_social_strength::collapse() {
     isExpanded_ = false;
-    resize(0);
-    moveSummary(options_.height, scoreRest_, captionRest_, 1);
+    moveSummary(scoreRest_, captionRest_, 1);
+    shrinkPanel(*background_);
     lines_->clear();
 }
 
-void card_social_strength::moveSummary(double height, QPointF scorePlace, QPointF captionPlace,
-                                       double faceAlpha) {
+void card_social_strength::moveSummary(QPointF scorePlace, QPointF captionPlace, double faceAlpha) {
     cancelWork();
     expander_->showExpanded(isExpanded_);
-    animate(*background_, {.height = height, .easing = Ease::OutBack});
     animate(*score_, {.x = scorePlace.x(), .y = scorePlace.y(), .easing = Ease::OutBack});
     animate(*caption_, {.x = captionPlace.x(), .y = captionPlace.y(), .easing = Ease::OutBack});
     animate(*face_, {.alpha = faceAlpha, .time = kFaceFadeMs, .easing = Ease::OutBack});

@@ -39,7 +39,7 @@ private:
 
     void expand();
     void collapse();
-    void moveSummary(double height, QPointF scorePlace, QPointF captionPlace, double faceAlpha);
+    void moveSummary(QPointF scorePlace, QPointF captionPlace, double faceAlpha);
 
     Options options_;
     bool isExpanded_ = false;

@@ -1,6 +1,5 @@
 #include "screens/profile/fame_suggestion.h"
 
-#include "core/colors.h"
 #include "core/globals.h"
 #include "core/number_text.h"
 #include "core/setup.h"
@@ -45,8 +44,7 @@ FameSuggestion::FameSuggestion(AccountRecord account)
     const auto& label = button.add<QV_Text>(isFamous ? kEditAction : "Suggest making this account famous",
                                             regular(22).in(setup().COLOR_ACCENT));
     button
-        .add<RoundedRect>(label.width() + 2 * kCardPadding, kButtonHeight, kButtonHeight / 2,
-                          highlightColor(setup().COLOR_SECONDARY))
+        .add<RoundedRect>(label.width() + 2 * kCardPadding, kButtonHeight, kButtonHeight / 2, hairlineColor())
         .toBack();
     button_ = &button.below(title, kButtonGap).leftAt(title.left());
     onPress(button, [this, isFamous] { isFamous ? composeEdit() : suggestAccount(); });

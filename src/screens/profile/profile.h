@@ -56,7 +56,6 @@ public:
     /// Turns the account into a picture for the share sheet.
     void share();
     bool isSharing() const;
-    void hideShareCard();
 
     void startApiListener();
     void stopApiListener() { apiListener_.cancel(); }

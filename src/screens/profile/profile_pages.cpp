@@ -80,9 +80,4 @@ bool profile::isSharing() const {
     return opened<overlay_share>() != nullptr;
 }
 
-void profile::hideShareCard() {
-    if (auto* card = opened<overlay_share>())
-        card->hide();
-}
-
 }  // namespace vl

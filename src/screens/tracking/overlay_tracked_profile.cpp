@@ -1,6 +1,5 @@
 #include "screens/tracking/overlay_tracked_profile.h"
 
-#include "core/colors.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/setup.h"
@@ -63,7 +62,7 @@ const Node& overlay_tracked_profile::addHeader(const QRectF& row) {
 
 const Node& overlay_tracked_profile::addPicture(const Node& header) {
     const auto& ring = add<Image>(iconImage("Circle.png"), kRingSide)
-                           .tinted(highlightColor(setup().COLOR_SECONDARY))
+                           .tinted(hairlineColor())
                            .at(header.left() + kMargin + kHeaderHeight / 2, header.y());
     const PromotionRecord& account = options_.promotion;
     return addAvatar(*this, {account.id(), account.icon(), kHeaderHeight / 2}).at(ring.position());

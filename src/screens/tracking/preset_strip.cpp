@@ -1,6 +1,5 @@
 #include "screens/tracking/preset_strip.h"
 
-#include "core/colors.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/tracking/card_layout.h"
 
@@ -39,7 +38,7 @@ void PresetStrip::createContent() {
 const Node& PresetStrip::addHeading(const Node& area) {
     const auto& heading = addText("PRESETS", titleFont(28)).inside(area, anchor::top);
     const QSizeF rule((options_.width - heading.width()) / 2 - 2 * kRuleGap, 2);
-    const Color color = highlightColor(setup().COLOR_SECONDARY);
+    const Color color = hairlineColor();
     add<Rect>(rule, color).leftOf(heading, kRuleGap);
     add<Rect>(rule, color).rightOf(heading, kRuleGap);
     return heading;

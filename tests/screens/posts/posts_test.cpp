@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "engine/widgets/indicators.h"
 #include "kit/base/card_stack.h"
+#include "kit/dialogs/video_popup.h"
 #include "platform/plugins/analytics_service.h"
 #include "platform/shell.h"
 #include "screens/posts/card_hashtags.h"
@@ -14,7 +15,6 @@
 #include "screens/posts/overlay_deletedPosts.h"
 #include "screens/posts/overlay_postPreview.h"
 #include "screens/posts/post_bars.h"
-#include "screens/posts/video_player.h"
 #include "support/printers.h"
 
 namespace vl {
@@ -114,22 +114,22 @@ TEST_F(Posts, OnlyAWebVideoPlaysAndItEndsWithTheCard) {
     auto& card = stack.push<card_recent_top_posts>({.user_posts = {post}, .username = "../ada"});
     driver.tap(bar(0));
     driver.tap("emptyImage.png");
-    EXPECT_THAT(driver.all<VideoPlayer>(), IsEmpty());
+    EXPECT_THAT(driver.all<VideoPopup>(), IsEmpty());
 
     // Nothing listens on the discard port, so the player gives up at once.
     post.json().set("video_url", "http://127.0.0.1:9/clip.mp4");
     driver.tap("emptyImage.png");
     EXPECT_THAT(events(), Contains("openPostVideo"));
-    EXPECT_EQ(driver.all<VideoPlayer>().size(), 1);
+    EXPECT_EQ(driver.all<VideoPopup>().size(), 1);
     card.clean();
-    EXPECT_THAT(driver.all<VideoPlayer>(), IsEmpty());
+    EXPECT_THAT(driver.all<VideoPopup>(), IsEmpty());
 }
 
 TEST_F(Posts, AVideoThatCannotBePlayedSaysSoAndCloses) {
-    stage().add<VideoPlayer>("no address");
+    stage().add<VideoPopup>("no address");
     driver.wait(400);
     driver.see("Error!");
-    EXPECT_THAT(driver.all<VideoPlayer>(), IsEmpty());
+    EXPECT_THAT(driver.all<VideoPopup>(), IsEmpty());
 }
 
 TEST_F(Posts, ThePopUpOpensTheLinkAndReportsHowItWasLeft) {

@@ -7,12 +7,10 @@ namespace vl::bake {
 Sections::Sections(const QDir& folder, const QString& pattern) {
     for (const QString& file : filesBelow(folder, pattern)) {
         Section* section = nullptr;
-        for (const QString& rawLine : QString::fromUtf8(readFile(folder.filePath(file))).split('\n')) {
-            const QString line = rawLine.simplified();
-            if (line.isEmpty() || line.startsWith('#'))
-                continue;
-            if (line.startsWith('[') && line.endsWith(']')) {
-                const auto [entry, isNew] = sections_.try_emplace(line.sliced(1).chopped(1));
+        for (const TableLine& tableLine : tableLines(readFile(folder.filePath(file)))) {
+            const QString line = tableLine.text.simplified();
+            if (tableLine.heading) {
+                const auto [entry, isNew] = sections_.try_emplace(*tableLine.heading);
                 if (!isNew)
                     throw Error(file + ": " + line + " is defined twice");
                 section = &entry->second;
