@@ -123,10 +123,12 @@ void overlay_custom_loading::moveBar(Motion motion) {
 void overlay_custom_loading::endWithBarAt(double length) {
     moveBar({.xScale = length, .time = kBarMs});
     isEnding_ = true;
-    after(kBarMs, [this] {
-        setVisible(false);
-        after(kVanishMs, [this] { call(options_.onComplete); });
-    });
+    after(kBarMs, [this] { hide(options_.onComplete); });
+}
+
+void overlay_custom_loading::hide(Callback callback) {
+    setVisible(false);
+    after(kVanishMs, [callback = std::move(callback)] { call(callback); });
 }
 
 }  // namespace vl

@@ -35,6 +35,9 @@ public:
     /// Another request replaces the running one: sets the bar back, calls back, and stays.
     void cancel(Callback callback);
 
+    /// Vanishes at once and calls back a moment later, as the screen does when it ends; it is not cleaned.
+    void hide(Callback callback = {});
+
     bool isEnding() const { return isEnding_; }
 
     /// Its horizontal scale is its length.

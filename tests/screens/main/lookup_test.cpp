@@ -8,6 +8,7 @@
 #include "screens/lookup/overlay_search.h"
 #include "screens/main/tab_home.h"
 #include "screens/main/tab_profile.h"
+#include "support/log_capture.h"
 
 namespace vl {
 namespace {
@@ -280,6 +281,36 @@ TEST(SearchBar, ItsRightEndMeansWhatItShowedWhenTheFingerLanded) {
     app.tap(QPointF(320, 800));
     EXPECT_EQ(stage().input().keyboardFocus(), nullptr);
     EXPECT_EQ(bar.getText(), "éb");
+}
+
+TEST(LookupViews, HideWithoutGoing) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    LogCapture log;
+    auto& bar = stage().add<card_searchBar>({.unique_object = false}).at(metrics().centre());
+    EXPECT_EQ(bar.id(), "overlay_searchBar");
+    bar.show();
+    bar.hide();
+    app.tap("Search");
+    app.type("ada");
+    app.enter();
+    app.wait(300);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(log.contains("overlay_searchBar: hide"));
+    EXPECT_TRUE(log.contains("overlay_searchBar: goSearch\tada"));
+
+    int hidden = 0;
+    auto& loading = stage().add<overlay_custom_loading>({.onComplete = [&] { hidden += 10; }});
+    loading.show();
+    app.wait(150);
+    loading.hide([&] { ++hidden; });
+    EXPECT_FALSE(loading.isVisible());
+    EXPECT_EQ(hidden, 0);
+    app.wait(100);
+    EXPECT_EQ(hidden, 1) << "Only the callback it was given";
+    EXPECT_FALSE(loading.hasEnded());
+    loading.complete();
+    app.wait(400);
+    EXPECT_EQ(hidden, 11);
 }
 
 TEST(LoadingScreen, TakesTheTipsInTurnAndEndsOnce) {
