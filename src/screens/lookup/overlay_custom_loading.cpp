@@ -47,7 +47,7 @@ const Tip& nextTip() {
 }  // namespace
 
 overlay_custom_loading::overlay_custom_loading(Options options)
-    : View("overlay_custom_loading", Identity::Shared), options_(std::move(options)) {
+    : View("overlay_custom_loading", identityFor(options.unique_object)), options_(std::move(options)) {
     setPosition(metrics().centre());
     add<Rect>(metrics().screenSize(), kClear).swallowTouches();
     face_ = &add<Group>().hidden();

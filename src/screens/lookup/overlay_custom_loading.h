@@ -15,6 +15,8 @@ public:
         /// Called at once when the user gives up.
         Callback onCancel;
         Color background_color = kBlack;
+        /// Whether its id is numbered. Otherwise every loading screen is "overlay_custom_loading".
+        bool unique_object = false;
     };
 
     explicit overlay_custom_loading(Options options);

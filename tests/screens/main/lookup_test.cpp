@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "platform/plugins/analytics_service.h"
 #include "screens/lookup/card_searchBar.h"
+#include "screens/lookup/card_search_item.h"
 #include "screens/lookup/overlay_custom_loading.h"
 #include "screens/lookup/overlay_search.h"
 #include "screens/main/tab_home.h"
@@ -311,6 +312,29 @@ TEST(LookupViews, HideWithoutGoing) {
     loading.complete();
     app.wait(400);
     EXPECT_EQ(hidden, 11);
+}
+
+TEST(LookupViews, AreNumberedUnlessShared) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    const std::tuple<QString, std::function<QString(bool)>> kinds[] = {
+        {"overlay_searchBar",
+         [](bool unique) { return stage().add<card_searchBar>({.unique_object = unique}).id(); }},
+        {"overlay_search",
+         [](bool unique) { return stage().add<overlay_search>({.unique_object = unique}).id(); }},
+        {"card_search_item",
+         [](bool unique) { return stage().add<card_search_item>({.unique_object = unique}).id(); }},
+        {"card_history",
+         [](bool unique) { return stage().add<card_history>({.unique_object = unique}).id(); }},
+        {"overlay_custom_loading",
+         [](bool unique) { return stage().add<overlay_custom_loading>({.unique_object = unique}).id(); }},
+    };
+    for (const auto& [className, make] : kinds) {
+        QVG().instanceCounts[className] = 0;
+        EXPECT_EQ(make(false), className);
+        EXPECT_EQ(make(true), "2_" + className);
+        EXPECT_EQ(QVG().instanceCounts[className], 2);
+    }
+    EXPECT_EQ(stage().add<overlay_custom_loading>({}).id(), "overlay_custom_loading");
 }
 
 TEST(LoadingScreen, TakesTheTipsInTurnAndEndsOnce) {
