@@ -189,6 +189,14 @@ TEST_F(Toasts, PassOnTheValueThatEndedThem) {
     }
 }
 
+TEST_F(Toasts, AnUntoldOneSaysWhichTextItIs) {
+    QVG().instanceCounts["QV_Text"] = 6;
+    stage().add<QV_Message>({});
+    showToast({.y = 100});
+    wait(50);
+    EXPECT_THAT(texts(), ElementsAre("label7", "label8"));
+}
+
 TEST_F(Toasts, AnUncountedOneReplacesTheLast) {
     stage().add<QV_Message>({.text = "counted"});
     stage().add<QV_Message>({.text = "old", .unique_object = false});

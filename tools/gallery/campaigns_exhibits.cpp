@@ -67,6 +67,22 @@ const Exhibit orderingShort("campaign-order-short",
 const Exhibit orderingArabic("campaign-order-arabic", {.start = Driver::Start::EmptyStage, .language = "ar"},
                              showOrdering, Exhibit::Schemes::DarkOnly);
 
+// A page lower and narrower than the screen, with its bar at its top, as from the Profile tab.
+const Exhibit orderingFramed(
+    "campaign-order-framed",
+    [](Gallery& gallery) {
+        present<overlay_adInfo>(stage().top(), {.profile = sampleAccount(gallery, "circuitsage"),
+                                                .width = metrics().ScreenWidth - 60,
+                                                .height = metrics().ScreenHeight - 200,
+                                                .fromTab = true});
+        gallery.wait(700);
+        gallery.snap("terms");
+        tapAndSnap(gallery, "I AGREE WITH THESE TERMS", "videos");
+        tapAndSnap(gallery, translate("choose"), "configuration", 1000);
+        tapAndSnap(gallery, "flag_world.png", "regions");
+    },
+    Exhibit::Schemes::DarkOnly);
+
 const Exhibit freeCoins("campaign-coins", [](Gallery& gallery) {
     openTerms(gallery);
     tapAndSnap(gallery, "CLICK HERE", "sheet", 1600);

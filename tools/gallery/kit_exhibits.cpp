@@ -115,6 +115,7 @@ const Exhibit texts("kit-texts", [](Gallery& gallery) {
         page.add<QV_RollingNumbers>({.number = 1999, .maxDigits = 6, .color = ground, .textColor = ink})
             .atY(820);
     showToast({.text = "coins", .color = ink, .y = page.y() + 960, .amount = 13});
+    stage().add<QV_Message>({.color = ink, .y = page.y() + 1040});
     gallery.wait(300);
     rolling.change(24000);
     gallery.wait(60);

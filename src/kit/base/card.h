@@ -23,8 +23,9 @@ public:
     virtual void hide();
 
 protected:
-    explicit Card(const QString& className, Origin origin = Origin::Centre)
-        : View(className), origin_(origin) {}
+    explicit Card(const QString& className, Origin origin = Origin::Centre,
+                  Identity identity = Identity::Numbered)
+        : View(className, identity), origin_(origin) {}
 
     virtual void createContent() = 0;
 

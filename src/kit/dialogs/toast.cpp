@@ -12,10 +12,9 @@ constexpr double kPopInMs = 150;
 constexpr double kFadeMs = 100;
 constexpr double kFadeRise = 4;
 
-QString shownText(const QV_Message::Options& entry) {
-    if (!entry.amount)
-        return entry.text;
-    return (*entry.amount >= 0 ? "+" : "") + numberText(*entry.amount) + ' ' + entry.text;
+/// What a counted notice shows: its amount, signed, before its text.
+QString countedText(const QV_Message::Options& entry) {
+    return (*entry.amount >= 0 ? "+" : "") + numberText(*entry.amount) + ' ' + entry.text.value_or(QString());
 }
 
 void cleanToastsWithId(const QString& id) {
@@ -31,8 +30,9 @@ QV_Message::QV_Message(Options options)
     : View("QV_Message", options.unique_object ? Identity::Numbered : Identity::Uncounted),
       options_(std::move(options)) {
     cleanToastsWithId(id());
-    text_ = &addText(options_.text, {options_.font, options_.fontSize, options_.color, options_.align},
-                     oneLine(cardWidth()));
+    const TextStyle style{options_.font, options_.fontSize, options_.color, options_.align};
+    text_ = options_.text ? &addText(*options_.text, style, oneLine(cardWidth()))
+                          : &add<QV_Text>(style, oneLine(cardWidth()));
     backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
     setPosition({options_.x, options_.y});
     show();
@@ -100,7 +100,7 @@ bool QV_Message_Queue::merge(const QV_Message::Options& entry) {
     };
     if (isBusy() && countsTheSame(*shown_)) {
         *shown_->amount += *entry.amount;
-        toast_->update(shownText(*shown_));
+        toast_->update(countedText(*shown_));
         return true;
     }
     const auto found = std::ranges::find_if(waiting_, countsTheSame);
@@ -120,7 +120,8 @@ void QV_Message_Queue::serve() {
     QV_Message::Options entry = std::move(waiting_.front());
     waiting_.pop_front();
     shown_ = entry;
-    entry.text = shownText(entry);
+    if (entry.amount)
+        entry.text = countedText(entry);
     toast_ = stage().add<QV_Message>(std::move(entry));
 }
 

@@ -14,7 +14,8 @@ namespace vl {
 class QV_Message : public View {
 public:
     struct Options {
-        QString text = "label";
+        /// By default a placeholder that says which text it is: "label7" for the seventh kit text.
+        std::optional<QString> text;
         Align align = Align::Center;
         /// How many milliseconds it stays.
         double speed = 2000;

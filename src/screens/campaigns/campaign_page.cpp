@@ -10,15 +10,21 @@ namespace {
 
 constexpr double kBackButtonWidth = 60;
 
+/// The page within the safe part of the screen; on the Profile tab its top is the page's own.
+QRectF safePart(const QRectF& page, const QRectF& safe, bool fromTab) {
+    QRectF part = page.intersected(safe);
+    if (fromTab)
+        part.setTop(page.top());
+    return part;
+}
+
 }  // namespace
 
-CampaignPage::CampaignPage(const QString& className, Manner manner, std::optional<double> height)
-    : Overlay(className, std::move(manner)), box_(safeBox()) {
-    if (height) {
-        backdrop().setHeight(*height);
-        align(backdrop(), anchor::bottom, pointOf(screenBox(), anchor::bottom));
-        box_.setTop(std::max(box_.top(), backdrop().top()));
-    }
+CampaignPage::CampaignPage(const QString& className, Manner manner, PageFrame frame)
+    : Overlay(className, std::move(manner)), frame_(frame) {
+    backdrop().setSize({frame_.width, frame_.height});
+    align(backdrop(), anchor::bottom, pointOf(screenBox(), anchor::bottom));
+    box_ = safePart(pageBox(), safeBox(), frame_.fromTab);
     hideOnSwipe(backdrop());
     add<QV_BackButton>({.color = setup().COLOR_TEXT,
                         .width = kBackButtonWidth,
@@ -36,11 +42,11 @@ Text& CampaignPage::addBarTitle(const QString& title) {
 }
 
 CardStack& CampaignPage::addList(double margin) {
-    const QRectF screen = screenBox();
-    return add<CardStack>({.size = {screen.width(), screen.bottom() - barBox().bottom()},
+    const QRectF page = pageBox();
+    return add<CardStack>({.size = {page.width(), page.bottom() - barBox().bottom()},
                            .margin = margin,
-                           .padding = {0, 0, 0, screen.bottom() - box_.bottom()}})
-        .inside(screen, anchor::bottom);
+                           .padding = {0, 0, 0, page.bottom() - box_.bottom()}})
+        .inside(page, anchor::bottom);
 }
 
 CardStack& CampaignPage::addSwipableList(double margin) {
@@ -49,8 +55,8 @@ CardStack& CampaignPage::addSwipableList(double margin) {
     return list;
 }
 
-OrderStep::OrderStep(const QString& className, OnClose onClose, double backRoom, std::optional<double> height)
-    : CampaignPage(className, {.onClose = [onClose] { call(onClose, false); }}, height),
+OrderStep::OrderStep(const QString& className, OnClose onClose, double backRoom, PageFrame frame)
+    : CampaignPage(className, {.onClose = [onClose] { call(onClose, false); }}, frame),
       onClose_(std::move(onClose)) {
     add<card_allcoins>({.width = barBox().width() - backRoom, .height = kBarHeight})
         .inside(barBox(), anchor::right);

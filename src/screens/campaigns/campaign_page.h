@@ -1,18 +1,37 @@
 #pragma once
 
+#include "core/metrics.h"
 #include "kit/base/overlay.h"
 
 namespace vl {
 
 class CardStack;
 
+/// Where a campaign page lies. One lower than the screen stands on the screen's lower edge, and one narrower
+/// than it in its middle.
+struct PageFrame {
+    double width = metrics().ScreenWidth;
+    double height = metrics().ScreenHeight;
+    /// Opened from the Profile tab, which lies below the main scene's header: the bar then leaves no room
+    /// for the device's top inset.
+    bool fromTab = false;
+};
+
 /// A page of the campaign screens. It has a bar with the back button, and a swipe on its ground closes it.
 class CampaignPage : public Overlay {
 protected:
     static constexpr double kBarHeight = 100;
 
-    /// A page that is lower than the screen stands on its lower edge.
-    CampaignPage(const QString& className, Manner manner, std::optional<double> height = std::nullopt);
+    CampaignPage(const QString& className, Manner manner, PageFrame frame);
+
+    const PageFrame& frame() const { return frame_; }
+
+    /// The whole page, in the overlay's coordinates.
+    QRectF pageBox() const { return backdrop().bounds(); }
+
+    /// The part of the page that no notch or home indicator covers, with the room for the bar's inset
+    /// that the frame asks for.
+    QRectF safePageBox() const { return box_; }
 
     QRectF barBox() const { return {box_.topLeft(), QSizeF(box_.width(), kBarHeight)}; }
 
@@ -29,6 +48,7 @@ protected:
     CardStack& addSwipableList(double margin);
 
 private:
+    PageFrame frame_;
     QRectF box_;
 };
 
@@ -43,8 +63,7 @@ public:
 
 protected:
     /// The coins bar leaves `backRoom` free on its left.
-    OrderStep(const QString& className, OnClose onClose, double backRoom,
-              std::optional<double> height = std::nullopt);
+    OrderStep(const QString& className, OnClose onClose, double backRoom, PageFrame frame);
 
     /// For the step that this one opens.
     OnClose finishWithNextStep();

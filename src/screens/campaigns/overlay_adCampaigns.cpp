@@ -11,7 +11,8 @@
 namespace vl {
 
 overlay_adCampaigns::overlay_adCampaigns(Options options)
-    : CampaignPage("overlay_adCampaigns", {.onClose = std::move(options.onClose)}),
+    : CampaignPage("overlay_adCampaigns", {.onClose = std::move(options.onClose)},
+                   {.width = options.width, .height = options.height}),
       campaigns_(options.campaigns) {
     title_ = &addBarTitle({});
     drawPage();
@@ -47,7 +48,7 @@ void overlay_adCampaigns::drawPage() {
     }
     list_->pushSpacer(kCardPadding);
     list_->push<ActionButton>({.text = showsPast_ ? "Back" : "View Past Campaigns",
-                               .size = {0.6 * screenBox().width(), 60},
+                               .size = {0.6 * pageBox().width(), 60},
                                .callBack = [this] {
                                    showsPast_ = !showsPast_;
                                    drawPage();

@@ -11,6 +11,9 @@ public:
     struct Options {
         /// What shows until the backend has answered.
         CampaignLists campaigns;
+        /// The page's size.
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
         Callback onClose;
     };
 

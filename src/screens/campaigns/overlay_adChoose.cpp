@@ -18,7 +18,9 @@ constexpr QSizeF kButtonSize{190, 50};
 }  // namespace
 
 overlay_adChoose::overlay_adChoose(Options options)
-    : OrderStep("overlay_adChoose", std::move(options.onClose), kBackRoom), profile_(options.profile) {
+    : OrderStep("overlay_adChoose", std::move(options.onClose), kBackRoom,
+                {.width = options.width, .height = options.height, .fromTab = options.fromTab}),
+      profile_(options.profile) {
     logEvent("openAdChoose");
     CardStack& list = addList(kRowGap);
     auto& headingRoom = list.push<Rect>(bodyBox().width(), kHeadingHeight, kClear);
@@ -42,8 +44,12 @@ void overlay_adChoose::fillRow(Group& row, const PromotedVideo& video) {
 }
 
 void overlay_adChoose::choose(const PromotedVideo& video) {
-    present<overlay_adConfigure>(*this,
-                                 {.thispost = video, .profile = profile_, .onClose = finishWithNextStep()});
+    present<overlay_adConfigure>(*this, {.thispost = video,
+                                         .profile = profile_,
+                                         .width = frame().width,
+                                         .height = frame().height,
+                                         .fromTab = frame().fromTab,
+                                         .onClose = finishWithNextStep()});
 }
 
 }  // namespace vl

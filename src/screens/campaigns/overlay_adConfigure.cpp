@@ -79,12 +79,13 @@ bool concludeOrder(const ApiReply& reply, const AccountRecord& profile) {
 }  // namespace
 
 overlay_adConfigure::overlay_adConfigure(Options options)
-    : OrderStep("overlay_adConfigure", std::move(options.onClose), kBackRoom, options.height),
+    : OrderStep("overlay_adConfigure", std::move(options.onClose), kBackRoom,
+                {.width = options.width, .height = options.height, .fromTab = options.fromTab}),
       video_(options.thispost),
       profile_(options.profile),
       offers_(priceList(), video_.mode()) {
     logEvent("openAdConfigure");
-    const double pageWidth = screenBox().width();
+    const double pageWidth = pageBox().width();
     const QRectF body = bodyBox();
 
     // What the screen has to spare goes to the estimates and the gaps.
@@ -206,7 +207,7 @@ void overlay_adConfigure::openRegions() {
     regionChooser_ =
         stage().add<card_geochooser>({.items = offers_.regions(),
                                       .target = regionButton_->contentBounds().center(),
-                                      .width = 0.85 * screenBox().width(),
+                                      .width = 0.85 * pageBox().width(),
                                       .height = 200,
                                       .callBack = [this](const QString& code) { pickRegion(code); }});
     keep(*regionChooser_);

@@ -18,8 +18,11 @@ public:
         PromotedVideo thispost;
         /// Its campaigns are replaced by those that answer the order.
         AccountRecord profile;
-        /// By default the screen's.
-        std::optional<double> height;
+        /// The page's size.
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
+        /// Opened from the Profile tab, below the main scene's header.
+        bool fromTab = false;
         OnClose onClose;
     };
 

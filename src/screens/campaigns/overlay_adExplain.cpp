@@ -68,7 +68,8 @@ void addSolution(Group& row, const Solution& solution, QPointF foot, double widt
 }  // namespace
 
 overlay_adExplain::overlay_adExplain(Options options)
-    : CampaignPage("overlay_adExplain", {.onClose = std::move(options.onClose)}) {
+    : CampaignPage("overlay_adExplain", {.onClose = std::move(options.onClose)},
+                   {.width = options.width, .height = options.height}) {
     addBarTitle("Why Quorvane for YouTube?");
     list_ = &addSwipableList(kGap);
     addParagraph(
@@ -84,7 +85,7 @@ overlay_adExplain::overlay_adExplain(Options options)
         "Get started now.\n\nUse the search to track one of your channels, and let us help you grow it.",
         bold(24));
     list_->push<ActionButton>(
-        {.text = "Close", .size = {0.75 * screenBox().width(), 66}, .callBack = [this] { hide(); }});
+        {.text = "Close", .size = {0.75 * pageBox().width(), 66}, .callBack = [this] { hide(); }});
     list_->pushSpacer(0);
 }
 
@@ -109,8 +110,8 @@ void overlay_adExplain::addAudience() {
     addParagraph(
         "90% of all internet users in the USA visit YouTube, and yet they are only 16% of its visitors. "
         "Every day, people watch over one billion hours of video there.");
-    addFigure([](Group& figure) {
-        const double side = screenBox().width() / 2;
+    addFigure([this](Group& figure) {
+        const double side = pageBox().width() / 2;
         figure.add<Image>(appImage("progressWheel90.png"), side);
         figure.add<QV_Text>("90%", titleFont(side / 4));
     });
@@ -161,8 +162,8 @@ void overlay_adExplain::addTrend() {
 
 void overlay_adExplain::addSolutions() {
     addHeading("Quorvane's Youtube Solutions");
-    addFigure([](Group& figure) {
-        const double column = (screenBox().width() - kPanelGap) / std::size(kSolutions);
+    addFigure([this](Group& figure) {
+        const double column = (pageBox().width() - kPanelGap) / std::size(kSolutions);
         double x = 0;
         for (const Solution& solution : kSolutions) {
             addSolution(figure, solution, {x, 0}, column - kPanelGap);

@@ -9,6 +9,9 @@ namespace vl {
 class overlay_adExplain : public CampaignPage {
 public:
     struct Options {
+        /// The page's size.
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
         Callback onClose;
     };
 

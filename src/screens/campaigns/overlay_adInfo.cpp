@@ -36,14 +36,16 @@ constexpr double kTermIconSide = 32;
 }  // namespace
 
 overlay_adInfo::overlay_adInfo(Options options)
-    : OrderStep("overlay_adInfo", std::move(options.onClose), kBackRoom), profile_(options.profile) {
+    : OrderStep("overlay_adInfo", std::move(options.onClose), kBackRoom,
+                {.width = options.width, .height = options.height, .fromTab = options.fromTab}),
+      profile_(options.profile) {
     logEvent("openAdInfo");
     const QRectF body = bodyBox();
     auto& heading = addChartHeading(*this, "Ad Growth Campaign", body.width())
                         .inside(body, anchor::topLeft)
                         .shifted(0, kGap / 2);
     auto& button = add<ActionButton>({.text = "I AGREE WITH THESE TERMS",
-                                      .size = {0.8 * screenBox().width(), 60},
+                                      .size = {0.8 * pageBox().width(), 60},
                                       .callBack = [this] { accept(); }})
                        .inside(body, anchor::bottom, kCardMargin);
     auto& terms = addTerms();
@@ -73,7 +75,11 @@ Placed<Group>& overlay_adInfo::addTerms() {
 
 void overlay_adInfo::accept() {
     saveFile().setAgreetoterms(true);
-    present<overlay_adChoose>(*this, {.profile = profile_, .onClose = finishWithNextStep()});
+    present<overlay_adChoose>(*this, {.profile = profile_,
+                                      .width = frame().width,
+                                      .height = frame().height,
+                                      .fromTab = frame().fromTab,
+                                      .onClose = finishWithNextStep()});
 }
 
 }  // namespace vl

@@ -10,6 +10,11 @@ class overlay_adInfo : public OrderStep {
 public:
     struct Options {
         AccountRecord profile;
+        /// The page's size; handed on to the steps it opens.
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
+        /// Opened from the Profile tab, below the main scene's header.
+        bool fromTab = false;
         OnClose onClose;
     };
 

@@ -60,7 +60,8 @@ void claimFirstCampaignGift(const Weak<Node>& screen) {
 }  // namespace
 
 overlay_adResults::overlay_adResults(Options options)
-    : CampaignPage("overlay_adResults", {.onClose = [onClose = options.onClose] { call(onClose, false); }}),
+    : CampaignPage("overlay_adResults", {.onClose = [onClose = options.onClose] { call(onClose, false); }},
+                   {.width = options.width, .height = options.height}),
       options_(std::move(options)) {
     backAction().block_back_button(false);
     const CampaignRecord& campaign = options_.post;
@@ -112,14 +113,14 @@ void overlay_adResults::addTiles(CardStack& list, bool popIn) {
 void overlay_adResults::addRepeatButton() {
     // What scrolls beneath the button fades into the page.
     const Color page = setup().COLOR_PRIMARY;
-    auto& fade = add<Rect>(screenBox().width(), kButtonHeight, Gradient{page.withAlpha(0), page})
+    auto& fade = add<Rect>(pageBox().width(), kButtonHeight, Gradient{page.withAlpha(0), page})
                      .bottomAt(bodyBox().bottom() - kButtonHeight / 2);
-    add<Rect>(fade.width(), screenBox().bottom() - fade.bottom() + 1, page).below(fade, -1);
+    add<Rect>(fade.width(), pageBox().bottom() - fade.bottom() + 1, page).below(fade, -1);
 
     auto& button = add<ActionButton>({.text = translate("place_another_order"),
-                                      .size = {0.7 * screenBox().width(), kButtonHeight},
+                                      .size = {0.7 * pageBox().width(), kButtonHeight},
                                       .callBack = [this] { repeatOrder(); }})
-                       .topAt(screenBox().bottom());
+                       .topAt(pageBox().bottom());
     animate(
         button,
         {.y = bodyBox().bottom() - kButtonHeight / 2, .time = 300, .delay = 500, .easing = Ease::OutQuad});

@@ -12,6 +12,10 @@ public:
     struct Options {
         /// With the list's `completed` mark.
         CampaignRecord post;
+        /// The page's size.
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
+
         /// Hears whether another order was placed.
         OrderStep::OnClose onClose;
     };

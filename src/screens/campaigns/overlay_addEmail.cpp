@@ -44,10 +44,12 @@ struct overlay_addEmail::Step {
 };
 
 overlay_addEmail::overlay_addEmail(Options options)
-    : CampaignPage("overlay_addEmail", {.openMs = kOpenMs,
-                                        .openEase = Ease::OutQuart,
-                                        .closeEase = Ease::InQuart,
-                                        .identity = Identity::Shared}),
+    : CampaignPage("overlay_addEmail",
+                   {.openMs = kOpenMs,
+                    .openEase = Ease::OutQuart,
+                    .closeEase = Ease::InQuart,
+                    .identity = Identity::Shared},
+                   {.width = options.width, .height = options.height}),
       options_(std::move(options)) {
     title_ = &addBarTitle({});
     step_ = &add<Group>();

@@ -11,6 +11,9 @@ class TextField;
 class overlay_addEmail : public CampaignPage {
 public:
     struct Options {
+        /// The page's size.
+        double width = metrics().ScreenWidth;
+        double height = metrics().ScreenHeight;
         std::function<void(bool isVerified)> onClose;
     };
 

@@ -19,7 +19,8 @@ constexpr double kFollowersLine = 39;
 
 }  // namespace
 
-card_history::card_history(Options options) : Card("card_history"), options_(std::move(options)) {
+card_history::card_history(Options options)
+    : Card("card_history", Origin::Centre, identityFor(options.unique_object)), options_(std::move(options)) {
     onPress(
         *this,
         [this] {

@@ -19,6 +19,8 @@ public:
         AccountCallback callBack;
         double width = 120;
         double height = 150;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit card_history(Options options);

@@ -1,6 +1,7 @@
 #include "screens/lookup/card_searchBar.h"
 
 #include "core/globals.h"
+#include "core/logger.h"
 #include "core/setup.h"
 #include "core/texts.h"
 #include "data/parse_utils.h"
@@ -46,6 +47,10 @@ private:
     Callback onTouched_;
 };
 
+void log(const QStringList& values) {
+    debugLine("overlay_searchBar", values, DebugFlag::On);
+}
+
 KeyboardEvent::Phase keyboardPhase(EditPhase phase) {
     switch (phase) {
     case EditPhase::Began: return KeyboardEvent::Phase::began;
@@ -57,7 +62,10 @@ KeyboardEvent::Phase keyboardPhase(EditPhase phase) {
 
 }  // namespace
 
-card_searchBar::card_searchBar(Options options) : View("overlay_searchBar"), options_(std::move(options)) {
+card_searchBar::card_searchBar(Options options)
+    : View("overlay_searchBar", identityFor(options.unique_object)), options_(std::move(options)) {
+    if (!options_.goSearch)
+        options_.goSearch = [](const QString& text) { log({"goSearch", text}); };
     auto& background = add<Rect>(options_.width, options_.height, setup().COLOR_SECONDARY);
     onPress(
         background, [this] { open(); }, Feedback::None);
@@ -173,6 +181,10 @@ void card_searchBar::close() {
     catcher_.clean();
     collapse();
     field_->blur();
+}
+
+void card_searchBar::hide() {
+    log({"hide"});
 }
 
 void card_searchBar::submit() {

@@ -15,16 +15,22 @@ class card_searchBar : public View {
 public:
     struct Options {
         QString placeholder = "Search";
-        /// Gets the field's text as it was typed.
+        /// Gets the field's text as it was typed. By default it only prints a debug line.
         std::function<void(const QString& text)> goSearch;
         std::function<void(const KeyboardEvent&)> onKeyboard;
         double width = metrics().ScreenWidth;
         double height = 60;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     using TermCallback = std::function<void(const QString& term, bool isSearch)>;
 
     explicit card_searchBar(Options options);
+
+    /// It is always in sight while it exists; hiding it only prints a debug line.
+    void show() {}
+    void hide();
 
     /// With an action the share button takes the logo's place.
     void setOnShare(Callback action);

@@ -34,7 +34,9 @@ QString postsText(const TextOrNumber& posts) {
 
 }  // namespace
 
-card_search_item::card_search_item(Options options) : Card("card_search_item"), options_(std::move(options)) {
+card_search_item::card_search_item(Options options)
+    : Card("card_search_item", Origin::Centre, identityFor(options.unique_object)),
+      options_(std::move(options)) {
     onPress(*this, [this] { call(options_.callBack, options_.result.id(), options_.result.nice_name()); });
     rebuild();
 }

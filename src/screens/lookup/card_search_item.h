@@ -17,6 +17,8 @@ public:
         AccountCallback callBack;
         double width = kSize.width();
         double height = kSize.height();
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit card_search_item(Options options);

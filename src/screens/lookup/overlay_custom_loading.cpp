@@ -47,7 +47,7 @@ const Tip& nextTip() {
 }  // namespace
 
 overlay_custom_loading::overlay_custom_loading(Options options)
-    : View("overlay_custom_loading", Identity::Shared), options_(std::move(options)) {
+    : View("overlay_custom_loading", identityFor(options.unique_object)), options_(std::move(options)) {
     setPosition(metrics().centre());
     add<Rect>(metrics().screenSize(), kClear).swallowTouches();
     face_ = &add<Group>().hidden();
@@ -123,10 +123,12 @@ void overlay_custom_loading::moveBar(Motion motion) {
 void overlay_custom_loading::endWithBarAt(double length) {
     moveBar({.xScale = length, .time = kBarMs});
     isEnding_ = true;
-    after(kBarMs, [this] {
-        setVisible(false);
-        after(kVanishMs, [this] { call(options_.onComplete); });
-    });
+    after(kBarMs, [this] { hide(options_.onComplete); });
+}
+
+void overlay_custom_loading::hide(Callback callback) {
+    setVisible(false);
+    after(kVanishMs, [callback = std::move(callback)] { call(callback); });
 }
 
 }  // namespace vl

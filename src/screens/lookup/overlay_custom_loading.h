@@ -15,6 +15,8 @@ public:
         /// Called at once when the user gives up.
         Callback onCancel;
         Color background_color = kBlack;
+        /// Whether its id is numbered. Otherwise every loading screen is "overlay_custom_loading".
+        bool unique_object = false;
     };
 
     explicit overlay_custom_loading(Options options);
@@ -34,6 +36,9 @@ public:
 
     /// Another request replaces the running one: sets the bar back, calls back, and stays.
     void cancel(Callback callback);
+
+    /// Vanishes at once and calls back a moment later, as the screen does when it ends; it is not cleaned.
+    void hide(Callback callback = {});
 
     bool isEnding() const { return isEnding_; }
 

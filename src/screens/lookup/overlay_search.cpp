@@ -39,6 +39,7 @@ void showHelp() {
 
 overlay_search::overlay_search(Options options)
     : Overlay("overlay_search", {.backdrop = options.backgroundColor.value_or(setup().COLOR_SECONDARY),
+                                 .identity = identityFor(options.unique_object),
                                  .onClose = [this] { call(options_.onClose, std::nullopt); }}),
       options_(std::move(options)) {
     hideOnSwipe(backdrop());

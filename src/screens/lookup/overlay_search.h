@@ -16,6 +16,8 @@ public:
         std::function<void(const std::optional<QString>& id)> onClose;
         /// By default the scheme's secondary colour.
         std::optional<Color> backgroundColor;
+        /// Whether its id is numbered.
+        bool unique_object = true;
     };
 
     explicit overlay_search(Options options);

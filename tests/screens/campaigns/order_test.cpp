@@ -3,7 +3,9 @@
 #include "core/globals.h"
 #include "core/native_ui.h"
 #include "drive/sample_accounts.h"
+#include "kit/buttons/QV_BackButton.h"
 #include "screens/campaigns/card_adCampaign.h"
+#include "screens/campaigns/card_allcoins.h"
 #include "screens/campaigns/card_geochooser.h"
 #include "screens/campaigns/overlay_adConfigure.h"
 #include "screens/campaigns/overlay_adInfo.h"
@@ -194,6 +196,57 @@ TEST_F(CampaignOrdering, AShortVideoWarnsAndARestrictedOneCloses) {
     sandbox().release();
     wait(500);
     EXPECT_FALSE(sees("Attention"));
+}
+
+class CampaignFrames : public testing::Test, public Driver {
+protected:
+    static constexpr double kTopInset = 40;
+    static constexpr double kBarHeight = 100;
+
+    CampaignFrames()
+        : Driver({.start = Start::EmptyStage, .screen = {.safeInsets = {0, kTopInset, 0, 30}}}) {}
+
+    AccountRecord account = sampleAccount(*this, "blinkclips");
+};
+
+TEST_F(CampaignFrames, EveryStepTakesTheSizeAndTheBarOfTheFirst) {
+    const double screenTop = metrics().centre().y() - metrics().ScreenHeight / 2;
+    const double screenBottom = screenTop + metrics().ScreenHeight;
+    struct Case {
+        PageFrame frame;
+        /// From the screen's top.
+        double barTop;
+    };
+    const Case cases[] = {
+        {{}, kTopInset},
+        {{.fromTab = true}, 0},
+        {{.width = 500, .height = 800}, metrics().ScreenHeight - 800},
+        {{.width = 500, .height = 800, .fromTab = true}, metrics().ScreenHeight - 800},
+    };
+    for (const auto& [frame, barTop] : cases) {
+        auto& terms = present<overlay_adInfo>(
+            stage().top(),
+            {.profile = account, .width = frame.width, .height = frame.height, .fromTab = frame.fromTab});
+        wait(500);
+        tap("I AGREE WITH THESE TERMS");
+        wait(500);
+        tap(QPointF(500, see("The Lighthouse Keeper").contentBounds().center().y()));
+        wait(500);
+        const auto steps = all<OrderStep>();
+        ASSERT_EQ(steps.size(), 3u);
+        const double left = metrics().centre().x() - frame.width / 2;
+        for (OrderStep* step : steps) {
+            const QRectF back = all<QV_BackButton>(*step).at(0)->contentBounds();
+            const QRectF coins = all<card_allcoins>(*step).at(0)->contentBounds();
+            EXPECT_NEAR(back.center().y() - screenTop, barTop + kBarHeight / 2, 0.01) << frame.fromTab;
+            EXPECT_NEAR(coins.center().y(), back.center().y(), 0.01);
+            EXPECT_GT(back.left(), left);
+            EXPECT_LE(coins.right(), left + frame.width);
+            EXPECT_LE(back.bottom(), screenBottom);
+        }
+        terms.clean();
+        wait(100);
+    }
 }
 
 }  // namespace

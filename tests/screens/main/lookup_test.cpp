@@ -4,10 +4,12 @@
 #include "fixture.h"
 #include "platform/plugins/analytics_service.h"
 #include "screens/lookup/card_searchBar.h"
+#include "screens/lookup/card_search_item.h"
 #include "screens/lookup/overlay_custom_loading.h"
 #include "screens/lookup/overlay_search.h"
 #include "screens/main/tab_home.h"
 #include "screens/main/tab_profile.h"
+#include "support/log_capture.h"
 
 namespace vl {
 namespace {
@@ -280,6 +282,59 @@ TEST(SearchBar, ItsRightEndMeansWhatItShowedWhenTheFingerLanded) {
     app.tap(QPointF(320, 800));
     EXPECT_EQ(stage().input().keyboardFocus(), nullptr);
     EXPECT_EQ(bar.getText(), "éb");
+}
+
+TEST(LookupViews, HideWithoutGoing) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    LogCapture log;
+    auto& bar = stage().add<card_searchBar>({.unique_object = false}).at(metrics().centre());
+    EXPECT_EQ(bar.id(), "overlay_searchBar");
+    bar.show();
+    bar.hide();
+    app.tap("Search");
+    app.type("ada");
+    app.enter();
+    app.wait(300);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(log.contains("overlay_searchBar: hide"));
+    EXPECT_TRUE(log.contains("overlay_searchBar: goSearch\tada"));
+
+    int hidden = 0;
+    auto& loading = stage().add<overlay_custom_loading>({.onComplete = [&] { hidden += 10; }});
+    loading.show();
+    app.wait(150);
+    loading.hide([&] { ++hidden; });
+    EXPECT_FALSE(loading.isVisible());
+    EXPECT_EQ(hidden, 0);
+    app.wait(100);
+    EXPECT_EQ(hidden, 1) << "Only the callback it was given";
+    EXPECT_FALSE(loading.hasEnded());
+    loading.complete();
+    app.wait(400);
+    EXPECT_EQ(hidden, 11);
+}
+
+TEST(LookupViews, AreNumberedUnlessShared) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    const std::tuple<QString, std::function<QString(bool)>> kinds[] = {
+        {"overlay_searchBar",
+         [](bool unique) { return stage().add<card_searchBar>({.unique_object = unique}).id(); }},
+        {"overlay_search",
+         [](bool unique) { return stage().add<overlay_search>({.unique_object = unique}).id(); }},
+        {"card_search_item",
+         [](bool unique) { return stage().add<card_search_item>({.unique_object = unique}).id(); }},
+        {"card_history",
+         [](bool unique) { return stage().add<card_history>({.unique_object = unique}).id(); }},
+        {"overlay_custom_loading",
+         [](bool unique) { return stage().add<overlay_custom_loading>({.unique_object = unique}).id(); }},
+    };
+    for (const auto& [className, make] : kinds) {
+        QVG().instanceCounts[className] = 0;
+        EXPECT_EQ(make(false), className);
+        EXPECT_EQ(make(true), "2_" + className);
+        EXPECT_EQ(QVG().instanceCounts[className], 2);
+    }
+    EXPECT_EQ(stage().add<overlay_custom_loading>({}).id(), "overlay_custom_loading");
 }
 
 TEST(LoadingScreen, TakesTheTipsInTurnAndEndsOnce) {
