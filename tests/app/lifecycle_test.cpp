@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <random>
 
 #include "app/application.h"
 #include "core/cloud_save.h"
@@ -98,23 +99,40 @@ TEST_F(LifecycleTest, ACutFileOrWrongTypesGiveACleanFirstStart) {
     }
 }
 
-TEST_F(LifecycleTest, KilledInTheMiddleOfSavingItStartsOnTheOldRecord) {
-    // The system ends a process at the very byte with which a file outgrows this limit.
+TEST_F(LifecycleTest, KilledAtAnyMomentOfSavingItStartsOnTheOldRecordOrTheNew) {
+    // The system ends a process at the very byte with which a file outgrows this limit; a limit beyond the
+    // file's size lets the save end, rename included.
     const auto saveUpTo = [](rlim_t bytes) {
         const rlimit noCore{}, fileSize{bytes, bytes};
         setrlimit(RLIMIT_CORE, &noCore);
         setrlimit(RLIMIT_FSIZE, &fileSize);
         signal(SIGXFSZ, SIG_DFL);
         send(applicationSuspend);
+        std::_Exit(0);
+    };
+    const auto killedOrDone = [](int status) {
+        return (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) ||
+               (WIFEXITED(status) && WEXITSTATUS(status) == 0);
     };
     startOn(R"({"coins":9})");
-    for (const rlim_t bytes : {0, 1, 100, 20000}) {
-        saveFile().setCoins(10);
-        saveFile().setEmail(QString(30000, 'a'));
-        EXPECT_EXIT(saveUpTo(bytes), testing::KilledBySignal(SIGXFSZ), "");
+    double storedCoins = 9;
+    qsizetype storedLength = 0;
+    std::mt19937 random(200);
+    for (int moment = 0; moment < 200; ++moment) {
+        const int length = std::uniform_int_distribution(0, 30000)(random);
+        saveFile().setCoins(10 + moment);
+        saveFile().setEmail(QString(length, 'a'));
+        const auto bytes = rlim_t(std::uniform_int_distribution(0, length + 2000)(random));
+        EXPECT_EXIT(saveUpTo(bytes), killedOrDone, "");
         launch();
         send(applicationStart);
-        EXPECT_EQ(saveFile().coins(), 9) << bytes;
+        // Whole, whichever it is.
+        const double coins = saveFile().coins();
+        const qsizetype email = saveFile().email().value_or("").size();
+        ASSERT_TRUE(coins == storedCoins || coins == 10 + moment) << "limit " << bytes << ", coins " << coins;
+        EXPECT_EQ(email, coins == storedCoins ? storedLength : length) << "limit " << bytes;
+        storedCoins = coins;
+        storedLength = email;
     }
 }
 
