@@ -87,6 +87,13 @@ const Exhibit countdown(
         gallery.snap("names");
         run(gallery, overlay, 700);
         gallery.snap("title");
+        overlay.clean();
+        auto& long_names = stage().add<overlay_game_countdown>(
+            {.player = {"The Most Extraordinarily Long Channel Name Anyone Chose",
+                        "قناة الطبخ المنزلي السريع والسهل للعائلة كلها"}});
+        long_names.show();
+        run(gallery, long_names, 2200);
+        gallery.snap("long-names");
     },
     kOnce);
 
