@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QInputMethodEvent>
 
 #include "engine/display/shapes.h"
 #include "engine/widgets/editor.h"
@@ -149,6 +150,50 @@ TEST_F(Widgets, AFieldCentresItsTextInEveryScript) {
                 ink |= qGray(picture.pixel(x, y)) < 128 ? QRect(x, y, 1, 1) : QRect();
         }
         EXPECT_NEAR(QRectF(ink).center().y() / picture.height(), 0.5, 0.06) << text;
+    }
+}
+
+/// Only the editor's own caret bar shows: Qt's caret, with the arrow it adds in right-to-left text, does not.
+TEST_F(Widgets, AnEditorDrawsNoMarkAboveItsCaret) {
+    using Make = Editor& (*)();
+    const std::pair<const char*, Make> editors[] = {
+        {"field",
+         []() -> Editor& {
+             return stage().add<TextField>({.size = {300, 60}}).at(320, 100);
+         }},
+        {"box",
+         []() -> Editor& {
+             return stage().add<TextBox>({.size = {300, 60}}).at(320, 300);
+         }},
+    };
+    for (const auto& [name, make] : editors) {
+        Editor& editor = make();
+        editor.setText("القنوات");
+        editor.focus();
+        for (const char* step : {"focused", "typed", "composed"}) {
+            if (step == std::string_view("typed"))
+                type("ب");
+            if (step == std::string_view("composed")) {
+                QInputMethodEvent compose("ت", {{QInputMethodEvent::Cursor, 1, 1, {}}});
+                stage().input().edit(compose);
+            }
+            const QImage picture = QImage::fromData(stage().capture(editor).encode(Picture::Format::Png));
+            QRect bar;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    bar |= pixel.blue() > 200 && pixel.red() < 150 ? QRect(x, y, 1, 1) : QRect();
+                }
+            }
+            ASSERT_FALSE(bar.isEmpty()) << name << ", " << step;
+            // The row just above is the bar's own smoothed edge.
+            int marks = 0;
+            for (int y = 0; y < bar.top() - 1; ++y) {
+                for (int x = bar.left() - 4; x <= bar.right(); ++x)
+                    marks += picture.valid(x, y) && qGray(picture.pixel(x, y)) < 200;
+            }
+            EXPECT_EQ(marks, 0) << name << ", " << step;
+        }
     }
 }
 

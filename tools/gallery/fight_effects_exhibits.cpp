@@ -5,6 +5,8 @@
 #include "fight/effects/player_bubble_text.h"
 #include "fight/effects/stone_cracks_effect.h"
 #include "fight/effects/throwing_weapon.h"
+#include "fight/fighter/move_choice.h"
+#include "fight/fighter/player.h"
 #include "fight/kit/buttons.h"
 #include "fight/kit/globals.h"
 #include "fight/kit/sheets.h"
@@ -87,6 +89,13 @@ const Exhibit countdown(
         gallery.snap("names");
         run(gallery, overlay, 700);
         gallery.snap("title");
+        overlay.clean();
+        auto& long_names = stage().add<overlay_game_countdown>(
+            {.player = {"The Most Extraordinarily Long Channel Name Anyone Chose",
+                        "قناة الطبخ المنزلي السريع والسهل للعائلة كلها"}});
+        long_names.show();
+        run(gallery, long_names, 2200);
+        gallery.snap("long-names");
     },
     kOnce);
 
@@ -211,6 +220,45 @@ const Exhibit items(
         show("kid", "ZEV RAMBLERS", special("ZEV RAMBLERS", -300), 600);
         show("safe", "ZEV MAGNATE", special("ZEV MAGNATE", 0), 600);
         show("gift", "SANTA", special("SANTA", 0), 560);
+    },
+    kOnce);
+
+/// A fighter's special, shown alone in place as on the fighter pages, at six moments: three side by side, the
+/// left one begun first, and the same three later.
+void snapSpecial(Gallery& gallery, const QString& id) {
+    constexpr int kFramesApart = 6;
+    Group& layer = addStreet();
+    std::vector<std::unique_ptr<player>> fighters;
+    Owner frames;
+    int frame = 0;
+    frames.onFrame([&] {
+        if (frame % kFramesApart == 0 && fighters.size() < 3) {
+            const double x = -260 + 260 * double(fighters.size());
+            fighters.push_back(std::make_unique<player>(
+                layer, player::Options{.id = id, .basePosition = {x, 0}, .simpleAnimation = {true, {}}}));
+        }
+        for (size_t i = 0; i < fighters.size(); ++i) {
+            player& fighter = *fighters[i];
+            const auto action =
+                frame == int(i) * kFramesApart ? std::optional(ATTACKS::SPECIAL) : std::nullopt;
+            fighter.update_2({.state = determine_move(fighter.state, MOVES::IDLE, action, {})}, nullptr);
+        }
+        ++frame;
+    });
+    const QString name = id.toLower().replace(' ', '-');
+    gallery.wait(3 * kFramesApart * 1000.0 / 30);
+    gallery.snap(name + "-begun");
+    gallery.wait(3 * kFramesApart * 1000.0 / 30);
+    gallery.snap(name + "-later");
+}
+
+const Exhibit specials(
+    "fight-special",
+    [](Gallery& gallery) {
+        for (const QString& id : character_data::CHARACTER_SELECT_LIST()) {
+            snapSpecial(gallery, id);
+            stage().clear();
+        }
     },
     kOnce);
 

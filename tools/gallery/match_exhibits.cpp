@@ -2,6 +2,7 @@
 #include "engine/base/loop.h"
 #include "fight/kit/sheets.h"
 #include "fight/match/match.h"
+#include "fight/rules/character_data.h"
 #include "gallery/gallery.h"
 
 namespace vl {
@@ -63,6 +64,43 @@ const Exhibit matchEffects(
         snapAfter(
             gallery, [&] { return match.launcher(2).GetTotalWeaponInScreen() > 0; }, 30, "thrown-item");
         snapAfter(gallery, isShowing(sheet(kEffectData).frame("dust_6").name()), 0, "dust");
+    },
+    Exhibit::Schemes::DarkOnly);
+
+/// Presses the special once, and nothing else.
+struct OneSpecial : FighterAI {
+    AiCommand get_move(const FighterSnapshot&, const FighterSnapshot&) override {
+        return std::exchange(pressed, true) ? AiCommand{} : AiCommand{.actionbtn = ATTACKS::SPECIAL};
+    }
+    bool pressed = false;
+};
+
+struct StandsStill : FighterAI {
+    AiCommand get_move(const FighterSnapshot&, const FighterSnapshot&) override { return {}; }
+};
+
+/// Each fighter's special against a fighter that stands still, from its start to its end.
+const Exhibit matchSpecials(
+    "match-special",
+    [](Gallery& gallery) {
+        for (const QString& id : character_data::CHARACTER_SELECT_LIST()) {
+            Match& match = startMatch(1, id, "RYX", "Pier");
+            gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestMatchMs);
+            match.fighter(1).state.x = -250;
+            match.fighter(2).state.x = 250;
+            match.setEngine(1, std::make_unique<OneSpecial>());
+            match.setEngine(2, std::make_unique<StandsStill>());
+            const FighterState& left = match.fighter(1).state;
+            const QString name = id.toLower().replace(' ', '-');
+            snapAfter(
+                gallery, [&] { return left.lastAnimationState == Anim::SpecialAttack; }, 300,
+                name + "-begun");
+            gallery.wait(500);
+            gallery.snap(name + "-under-way");
+            gallery.wait(700);
+            gallery.snap(name + "-landed");
+            stage().clear();
+        }
     },
     Exhibit::Schemes::DarkOnly);
 

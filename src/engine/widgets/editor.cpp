@@ -1,6 +1,7 @@
 #include "engine/widgets/editor.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -47,6 +48,26 @@ void keepBaseline(QLineEdit& line) {
     line.setTextMargins(kPadding, 0, kPadding, -excess);
 }
 
+/// Qt draws a caret of its own, and beside it, in right-to-left text, an arrow, which the editor's own bar
+/// does not cover. An input method may ask Qt to hide its caret; every event this sends asks for it, keeping
+/// where the caret stands.
+bool sendHidingQtCaret(QWidget& widget, const QInputMethodEvent& event) {
+    QList<QInputMethodEvent::Attribute> attributes = event.attributes();
+    bool placed = false;
+    for (QInputMethodEvent::Attribute& attribute : attributes) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            attribute.length = 0;
+            placed = true;
+        }
+    }
+    if (!placed)
+        attributes.append({QInputMethodEvent::Cursor, int(event.preeditString().size()), 0, {}});
+    QInputMethodEvent hiding(event.preeditString(), attributes);
+    hiding.setCommitString(event.commitString(), event.replacementStart(), event.replacementLength());
+    QCoreApplication::sendEvent(&widget, &hiding);
+    return hiding.isAccepted();
+}
+
 }  // namespace
 
 Editor::Editor(Options options, std::unique_ptr<QWidget> widget)
@@ -68,6 +89,7 @@ void Editor::configure() {
     widget_->show();
     setPlaceholder(options_.placeholder);
     setText(options_.text);
+    sendHidingQtCaret(*widget_, QInputMethodEvent());
 }
 
 void Editor::setText(const QString& text) {
@@ -159,7 +181,10 @@ void Editor::receive(QEvent& event) {
     if (submitsOnReturn() && isReturnKey(event))
         return edited.dispatch(EditPhase::Submitted);
     const QString before = text();
-    QCoreApplication::sendEvent(widget_.get(), &event);
+    if (event.type() == QEvent::InputMethod)
+        event.setAccepted(sendHidingQtCaret(*widget_, static_cast<const QInputMethodEvent&>(event)));
+    else
+        QCoreApplication::sendEvent(widget_.get(), &event);
     lookChanged();
     if (text() != before)
         edited.dispatch(EditPhase::Editing);

@@ -1,6 +1,8 @@
 #include "fight/overlays/overlay_game_countdown.h"
 
 #include "core/metrics.h"
+#include "core/text_fitting.h"
+#include "core/texts.h"
 #include "engine/display/text.h"
 #include "fight/kit/globals.h"
 #include "fight/kit/motions.h"
@@ -14,8 +16,26 @@ namespace {
 constexpr double kNameRestX = 50;
 constexpr double kNameOvershoot = 20;
 constexpr double kNameY = 120;
+constexpr double kNameSize = 50;
+/// A long name shrinks to this size, and below it loses its end.
+constexpr double kSmallestNameSize = 30;
+constexpr double kNameMargin = 20;
 constexpr double kTitleAtMs = 2600;
 constexpr int kShakeSteps = 19;
+
+/// The name at the largest size, down to the smallest, that keeps it on the screen where it rests, and cut
+/// short with "..." when even that does not.
+auto& addName(Group& versus, const QString& name) {
+    const TextStyle full{metrics().FONT_TITLE, kNameSize};
+    const double room = metrics().ScreenWidth - 2 * (kNameRestX + kNameMargin);
+    const double size =
+        std::max(largestFittingSize(name, full, {.width = room}).value_or(0), kSmallestNameSize);
+    const TextStyle style = full.sized(size);
+    QString shown = name;
+    for (qsizetype kept = characterCount(name) - 1; kept > 0 && get_text_width(shown, style) > room; --kept)
+        shown = firstCharacters(name, kept).trimmed() + "...";
+    return versus.add<Text>(shown, style);
+}
 
 }  // namespace
 
@@ -50,7 +70,7 @@ void overlay_game_countdown::Update() {
 
 // `side` is -1 for the name that rests above and to the left, 1 for the other. Each comes from the far edge.
 void overlay_game_countdown::slideIn(Group& versus, const QString& name, double side, double delay) {
-    auto& text = versus.add<Text>(name, TextStyle{metrics().FONT_TITLE, 50});
+    auto& text = addName(versus, name);
     text.at(-side * (metrics().ScreenWidth / 2 + text.width() + 20), side * kNameY);
     playInTurn(text, {{.x = side * (kNameRestX + kNameOvershoot), .time = 400, .delay = delay},
                       {.x = side * kNameRestX, .time = 300}});

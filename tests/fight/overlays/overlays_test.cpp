@@ -2,6 +2,7 @@
 
 #include "core/metrics.h"
 #include "engine/display/shapes.h"
+#include "engine/display/text.h"
 #include "fight/overlays/backdrops.h"
 #include "fight/overlays/overlay_ambient.h"
 #include "fight/overlays/overlay_game_countdown.h"
@@ -91,6 +92,32 @@ TEST_F(Overlays, TheCountdownBringsTheNamesThenShakesItsTitleAndReportsOnce) {
     EXPECT_FALSE(title.isVisible());
     run(countdown, 30);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Overlays, TheIntroKeepsLongNamesOnTheScreen) {
+    const QString longest = "The Most Extraordinarily Long Channel Name Anyone Has Ever Chosen";
+    const QString arabic = "قناة الطبخ المنزلي السريع والسهل للعائلة كلها";
+    auto& countdown = layer.add<overlay_game_countdown>({{longest, arabic}});
+    countdown.show();
+    run(countdown, 63);
+    std::vector<const Text*> texts;
+    for (const Node* node : named(""))
+        if (const auto* text = dynamic_cast<const Text*>(node))
+            texts.push_back(text);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const Text* text : texts) {
+        const QRectF bounds = text->contentBounds();
+        EXPECT_GE(bounds.left(), 0) << text->text();
+        EXPECT_LE(bounds.right(), metrics().ScreenWidth) << text->text();
+        EXPECT_GE(text->style().size, 30) << text->text();
+    }
+    EXPECT_TRUE(texts[0]->text().startsWith("The Most") && texts[0]->text().endsWith("..."))
+        << texts[0]->text();
+
+    layer.clear();
+    layer.add<overlay_game_countdown>({{"Ann", "Bob"}});
+    EXPECT_EQ(static_cast<const Text&>(*named("Ann").at(0)).style().size, 50)
+        << "a short name keeps its size";
 }
 
 TEST_F(Overlays, TheResultBlocksTouchesUntilItsCallbackCleansIt) {
