@@ -47,8 +47,7 @@ tab_menu::tab_menu(QSizeF size) : TabPage("tab_menu", size, setup().COLOR_PRIMAR
 }
 
 void tab_menu::update() {
-    for (Node* row : rows_.children())
-        row->clean();
+    rows_.clear();
     nextTop_ = box().top() + kGap;
     const bool hasOutlinedBell = setup().is(Network::Instagram) || setup().is(Network::Twitter);
     const Node& mailIcon = addRow(translate("write_us"), "Mail.png", [this] { openInbox(); });
