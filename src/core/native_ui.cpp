@@ -43,7 +43,7 @@ void setBusyCount(int count) {
 void socialShare(ShareOptions options) {
     const File picture{options.baseDir, options.filename};
     const QString message = options.message.value_or("View ANY " + setup().social_network +
-                                                     " account with Quorvane --> " + setup().DOWNLOAD_URL);
+                                                     " account with Vistaloom --> " + setup().DOWNLOAD_URL);
     Dialogs& dialogs = device().dialogs();
     if (dialogs.hasShareSheet)
         dialogs.share(picture, message, std::move(options.onClose));

@@ -42,13 +42,13 @@ struct Settings {
     QString DEVICE_STORE = "google";
     int accounts_allowed = 5;
     QString IOS_APP_ID = "0000000000";
-    QString DOWNLOAD_URL = "https://quorvane.example/app";
-    QString EMAIL_ADDRESS = "support@quorvane.example";
-    QString hashtag_app_url = "https://quorvane.example/hashtags";
+    QString DOWNLOAD_URL = "https://vistaloom.example/app";
+    QString EMAIL_ADDRESS = "support@vistaloom.example";
+    QString hashtag_app_url = "https://vistaloom.example/hashtags";
     QString ad_policy_host = "https://support.google.com";
     /// When empty, the list of the maker's other apps comes from the backend's host.
     QString cross_promotion_host;
-    QStringList maker_pages{"https://quorvane.example/", "https://quorvane.example/apps"};
+    QStringList maker_pages{"https://vistaloom.example/", "https://vistaloom.example/apps"};
 
     // An empty key switches its service off. The defaults suit the local stand-ins, which accept any key.
     QString Flurry_Key = "00000000000000000000";

@@ -38,7 +38,7 @@ Setup::Setup(Settings settings, const QString& deviceId, const QString& language
       edition(requireEdition(GAME_NAME)),
       network(edition.network),
       social_network(edition.social_network),
-      NICE_NAME("Quorvane for " + social_network),
+      NICE_NAME("Vistaloom for " + social_network),
       FOLLOWERS(isYoutube() ? "Subscribers" : "Followers"),
       FOLLOWERS_ABRV(isYoutube() ? "Subs" : "Followers"),
       POSTS(isYoutube() ? "Videos" : "Posts"),

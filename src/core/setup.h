@@ -31,7 +31,7 @@ public:
     static constexpr double VERSION = 6.34;
     static constexpr int REVIEW_HOURS_OLD = 24;
     static constexpr int REVIEW_APP_OPENS = 10;
-    const QString ANDROID_PACKAGE_NAME = "com.quorvane.vistaloom";
+    const QString ANDROID_PACKAGE_NAME = "example.vistaloom.app";
     const QString ORIENTATION = "portrait";
     const QString icon_pack = "app_source_folder/images/a_figma_icons/one/";
 

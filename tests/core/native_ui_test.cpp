@@ -29,7 +29,7 @@ TEST(Share, TheSheetOffersTheDefaultMessage) {
     int closed = 0;
     socialShare({.filename = "card.png", .onClose = [&] { ++closed; }});
     EXPECT_THAT(app.nativeTexts(),
-                testing::Contains("View ANY Youtube account with Quorvane --> " + setup().DOWNLOAD_URL));
+                testing::Contains("View ANY Youtube account with Vistaloom --> " + setup().DOWNLOAD_URL));
     stage().input().pressKey("back");
     EXPECT_EQ(closed, 1);
 }
@@ -68,7 +68,7 @@ TEST(Mail, TheSubjectNamesTheUserAndTheBuild) {
     EXPECT_EQ(
         QUrl::fromPercentEncoding(app.shell().opened.value(0).toUtf8()),
         "mailto:" + setup().EMAIL_ADDRESS +
-            "?subject=Quorvane for Youtube <DON'T REMOVE>user_id:abcattemul-vG6.34<DON'T REMOVE>&body=");
+            "?subject=Vistaloom for Youtube <DON'T REMOVE>user_id:abcattemul-vG6.34<DON'T REMOVE>&body=");
 }
 
 TEST(TextFitting, FindsTheLargestSizeThatFits) {

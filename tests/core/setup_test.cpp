@@ -15,7 +15,7 @@ TEST(Setup, TheEditionChoosesWordsAndColours) {
         EXPECT_TRUE(setup().isDark());
     }
     const TestCore app({.settings = testSettings("fessaly")});
-    EXPECT_EQ(setup().NICE_NAME, "Quorvane for Twitter");
+    EXPECT_EQ(setup().NICE_NAME, "Vistaloom for Twitter");
     EXPECT_EQ(setup().POSTS, "Posts");
     EXPECT_EQ(setup().COLOR_ACCENT, Color::rgb(29, 161, 242));
     EXPECT_EQ(setup().getColorSchemeName(2), "dark");

@@ -45,7 +45,7 @@ void sendSMS(const Callback& onGranted) {
 
 void offerInvitation(double coins, Callback onGranted) {
     alert({.title = "Invite friends",
-           .body = "Do you want to invite 3 friends to use Quorvane Ad Manager for " + numberText(coins) +
+           .body = "Do you want to invite 3 friends to use Vistaloom Ad Manager for " + numberText(coins) +
                    " coins?",
            .buttons = {{.title = "YES, I DO", .isDefault = true}, {.title = "No thanks"}},
            .callBack = [onGranted](int button) {

@@ -70,10 +70,10 @@ void addSolution(Group& row, const Solution& solution, QPointF foot, double widt
 overlay_adExplain::overlay_adExplain(Options options)
     : CampaignPage("overlay_adExplain", {.onClose = std::move(options.onClose)},
                    {.width = options.width, .height = options.height}) {
-    addBarTitle("Why Quorvane for YouTube?");
+    addBarTitle("Why Vistaloom for YouTube?");
     list_ = &addSwipableList(kGap);
     addParagraph(
-        "Quorvane is the all-in-one YouTube growth platform that is changing how YouTubers grow their "
+        "Vistaloom is the all-in-one YouTube growth platform that is changing how YouTubers grow their "
         "channels.");
     addAudience();
     addPayouts();
@@ -161,7 +161,7 @@ void overlay_adExplain::addTrend() {
 }
 
 void overlay_adExplain::addSolutions() {
-    addHeading("Quorvane's Youtube Solutions");
+    addHeading("Vistaloom's Youtube Solutions");
     addFigure([this](Group& figure) {
         const double column = (pageBox().width() - kPanelGap) / std::size(kSolutions);
         double x = 0;

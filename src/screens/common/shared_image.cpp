@@ -56,7 +56,7 @@ void SharedImage::offer(Offer offer) const {
 }
 
 Placed<QV_Text>& addBrandLine(Group& parent, double fontSize) {
-    return parent.add<QV_Text>("by Quorvane for " + setup().social_network,
+    return parent.add<QV_Text>("by Vistaloom for " + setup().social_network,
                                bold(fontSize).in(setup().COLOR_ACCENT));
 }
 

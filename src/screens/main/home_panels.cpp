@@ -53,7 +53,7 @@ TitledPanel::TitledPanel(Options options) : View("titled_panel") {
 }
 
 BlogSection::BlogSection(double width, const std::vector<BlogPost>& posts) : View("blog_section") {
-    double bottom = addHeading(*this, width, "Quorvane Blog", "Get the most out of YouTube");
+    double bottom = addHeading(*this, width, "Vistaloom Blog", "Get the most out of YouTube");
     for (const BlogPost& post : posts)
         bottom = addTile(post, width - 2 * kCardMargin).topAt(bottom + kCardMargin).bottom();
     frame(*this, {width, posts.empty() ? kBlogHeadingHeight : bottom + kCardMargin}, setup().COLOR_SECONDARY);

@@ -56,7 +56,7 @@ void tab_menu::update() {
     addRow("Our other apps", "Apps.png", [this] { showOtherApps(); });
     addRow("Custom Alert log", hasOutlinedBell ? "Notifications/Outline.png" : "Notifications/Filled.png",
            [this] { showAlertLog(); });
-    addRow("Share Quorvane", "Share.png", shareApp);
+    addRow("Share Vistaloom", "Share.png", shareApp);
     addRow(setup().isDark() ? "Light mode" : "Dark mode", "logo_white_mini.png", switchColorScheme);
     if (QVG().DEBUGNEWUSER)
         addDeveloperRow();

@@ -183,7 +183,7 @@ TEST_F(PopularTab, TheSharedPictureStaysInTheDocumentsAndGoesWithItsList) {
     driver.tap("Share.png");
     driver.wait(300);
     EXPECT_EQ(sharedFiles(), QStringList{"documents"});
-    EXPECT_FALSE(driver.sees("by Quorvane for"));
+    EXPECT_FALSE(driver.sees("by Vistaloom for"));
 
     driver.back();
     driver.wait(300);

@@ -80,7 +80,7 @@ TEST_F(Graphs, AHistoryIsScrubbedSharedAndSwipedAway) {
     driver.wait(500);
     driver.back();
     driver.wait(500);
-    EXPECT_FALSE(driver.sees("by Quorvane"));
+    EXPECT_FALSE(driver.sees("by Vistaloom"));
 
     const QPointF title = driver.see("SUBSCRIBERS").contentBounds().center();
     swipe(title, {90, 0});

@@ -174,13 +174,13 @@ TEST(MenuTab, RebuildsItsRowsWithTheUnreadMarkAndOpensTheInbox) {
 TEST(MenuTab, SharesTheAppByMessageOrElseByMail) {
     MainApp app;
     app.press("Settings");
-    app.press("Share Quorvane");
+    app.press("Share Vistaloom");
     const QString mail = QUrl::fromPercentEncoding(app.shell().opened.value(0).toUtf8());
     EXPECT_TRUE(mail.contains(setup().NICE_NAME + " (" + setup().DOWNLOAD_URL + ")\n")) << mail.toStdString();
     EXPECT_FALSE(mail.contains('<'));
 
     app.shell().hasMessages = true;
-    app.press("Share Quorvane");
+    app.press("Share Vistaloom");
     EXPECT_TRUE(app.shell().messages.value(0).endsWith("! 👉 " + setup().DOWNLOAD_URL));
 }
 

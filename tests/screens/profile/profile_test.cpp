@@ -208,10 +208,10 @@ TEST_F(AccountScreen, TheShareImageIsFinishedWhenTakenAndGoneWithTheSheet) {
     driver.tap("Share.png");
     driver.back();
     driver.waitUntil([&] { return device().files().exists(file); });
-    EXPECT_TRUE(driver.sees("by Quorvane for Youtube") && driver.sees("Can not calculate"));
+    EXPECT_TRUE(driver.sees("by Vistaloom for Youtube") && driver.sees("Can not calculate"));
     const QByteArray taken = *device().files().read(file);
 
-    driver.waitFor("View ANY Youtube account with Quorvane");
+    driver.waitFor("View ANY Youtube account with Vistaloom");
     driver.wait(1000);
     const QRectF area = centred(Picture::fromBytes(taken).size());
     EXPECT_TRUE(stage().capture(driver.find<overlay_share>(), kClear, area).encode(Picture::Format::Png) ==
