@@ -30,7 +30,8 @@ public:
     explicit FightPage(Options options);
 
     /// Where the share picture of that square, in content coordinates, is signed: in the band between the
-    /// match and the column, which is empty once the rows have come to rest.
+    /// match and the column, which is empty once the rows have come to rest. The names over the fighters
+    /// often reach the picture's top corners, and would crowd a signature there.
     static QPointF signatureCentre(const QRectF& page, const QRectF& square);
 
     /// Shows other records, in an empty column. The match goes on with its first script and its heads.

@@ -32,9 +32,8 @@ double intoPage(const QRectF& box, const QRectF& page) {
     return std::max(page.left() - box.left(), 0.0) + std::min(page.right() - box.right(), 0.0);
 }
 
-}  // namespace
-
-/// Where they meet, each gives way by half.
+/// How far each of the two name plates moves sideways to lie on the page and, when both are shown, apart:
+/// where they meet, each gives way by half.
 std::array<double, 2> namePlateShifts(const std::array<QRectF, 2>& plates, const QRectF& page,
                                       bool areBothShown) {
     std::array shifts{intoPage(plates[0], page), intoPage(plates[1], page)};
@@ -54,6 +53,8 @@ std::array<double, 2> namePlateShifts(const std::array<QRectF, 2>& plates, const
     shifts[right] += back;
     return shifts;
 }
+
+}  // namespace
 
 FighterNames::FighterNames(QRectF page) : page_(page) {}
 

@@ -28,8 +28,4 @@ private:
     Task keeping_;
 };
 
-/// How far each of the two name plates moves sideways to lie on the page and, when both are shown, apart.
-std::array<double, 2> namePlateShifts(const std::array<QRectF, 2>& plates, const QRectF& page,
-                                      bool areBothShown);
-
 }  // namespace vl
