@@ -8,6 +8,9 @@
 #include "fight/kit/globals.h"
 #include "fight/match/match.h"
 #include "fight/rules/character_data.h"
+#include "screens/compare/fight_page.h"
+#include "screens/compare/fighter_names.h"
+#include "screens/compare/share_card.h"
 
 namespace vl {
 namespace {
@@ -116,12 +119,26 @@ FightShow& showMatch(FightShowOptions options) {
     page.add<Rect>(metrics().screenSize(), kBlack).at(metrics().centre());
     options.head1Image = addAvatar(page, names[0], kColors[0]);
     options.head2Image = addAvatar(page, names[1], kColors[1]);
+
+    // As the compare page shows a match: its name plates, and its share card at the end.
+    struct Ending {
+        Weak<FightShow> show;
+        std::optional<QPointF> signatureCentre;
+    };
+    const auto ending = std::make_shared<Ending>();
+    options.onScreenshot = [ending, then = std::move(options.onScreenshot)](const QRectF& square) {
+        ending->signatureCentre = FightPage::signatureCentre(metrics().screenRect(), square);
+        call(then, square);
+    };
+    options.gameover = [&page, ending, then = std::move(options.gameover)] {
+        offerFinalHit(page, *ending->show, ending->signatureCentre);
+        call(then);
+    };
     auto& show = page.add<FightShow>(std::move(options));
-    for (const int index : {0, 1}) {
-        auto& name =
-            page.add<Text>(names[index].toUpper(), TextStyle{.font = metrics().FONT_BOLD, .size = 20});
-        show.attachNameToPlayer(index + 1, name.hidden(), &addAvatar(page, names[index], kColors[index]));
-    }
+    page.add<FighterNames>(metrics().screenRect())
+        .attach(show, names,
+                {&addAvatar(page, names[0], kColors[0]), &addAvatar(page, names[1], kColors[1])});
+    ending->show = show;
     show.keep(page);
     return show;
 }

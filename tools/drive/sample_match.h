@@ -11,7 +11,8 @@ fight::FightScript sampleScript(int winner, int rounds, Random& random);
 /// Options for a match between two made-up channels, sized as the compare overlay sizes it.
 fight::FightShowOptions sampleMatch(fight::FightScript script);
 
-/// Starts the match on top of the app, over black, with avatars, names and icons for both sides.
+/// Starts the match on top of the app, over black, with avatars and icons for both sides, and the compare
+/// page's name plates and share card.
 fight::FightShow& showMatch(fight::FightShowOptions options);
 
 /// How a match that was played without painting went.

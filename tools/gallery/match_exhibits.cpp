@@ -4,6 +4,8 @@
 #include "fight/match/match.h"
 #include "fight/rules/character_data.h"
 #include "gallery/gallery.h"
+#include "platform/device.h"
+#include "screens/compare/share_card.h"
 
 namespace vl {
 namespace {
@@ -44,6 +46,10 @@ const Exhibit wholeMatch(
         gallery.snap(match.capture(), "share");
         snapAfter(
             gallery, [&] { return match.gameState() == GAME_STATE_RESULT; }, 800, "result");
+        gallery.snap(Picture::fromFile(device().files().path({Folder::Documents, kFightShareFile})),
+                     "share-image");
+        gallery.wait(2500);
+        gallery.snap("share-card");
     },
     Exhibit::Schemes::DarkOnly);
 

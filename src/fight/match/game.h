@@ -31,6 +31,9 @@ struct FightShowOptions {
     std::function<void(int index, bool noAnimation)> makefightmove;
     /// The knockout; the share picture is taken 200 ms later.
     Callback onScreenshotBegin;
+    /// The share picture of that square, in content coordinates, is taken right after this call: what the
+    /// parent adds to the scene can come to rest for it.
+    std::function<void(const QRectF& square)> onScreenshot;
     Callback gameover;
 };
 

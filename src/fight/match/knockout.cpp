@@ -45,11 +45,21 @@ void Match::knockOut() {
     NG().gameOverTakingPicture = true;
     effects_.ShowWhiteFlash(flashLayer_, {.durationOff = 250, .alpha = 0.1});
     after(kCaptureDelayMs, [this] {
-        screenshot(shareSquare(*lastHitX_));
+        const QRectF square = shareSquare(*lastHitX_);
+        settleHud();
+        call(options_.onScreenshot, square);
+        screenshot(square);
         NG().gameOverTakingPicture = false;
     });
     wantsSlowMotion_ = true;
     call(options_.onScreenshotBegin);
+}
+
+/// The bars drain slowly, and the picture shows the health as the last hit left it; a draw empties both.
+void Match::settleHud() {
+    const bool isDraw = options_.FIGHT.WINNER == FightScript::kTie;
+    for (const int side : {1, 2})
+        hud_.SetHealthBar(side, isDraw ? 0 : playback_.health(side), overlay_game_info::Change::AtOnce);
 }
 
 void Match::startSlowMotion() {

@@ -83,6 +83,7 @@ private:
 
     // knockout.cpp
     void knockOut();
+    void settleHud();
     void startSlowMotion();
     void checkResult();
     void showResult();

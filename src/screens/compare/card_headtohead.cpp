@@ -16,12 +16,14 @@ constexpr double kSwingMs = 350;
 constexpr double kSwingOut = 80;
 constexpr double kSwingScale = 1.2;
 constexpr char kSlideTag[] = "slide";
-
-double bandHeight() {
-    return kBandShare * metrics().ScreenWidth;
-}
+constexpr char kShakeTag[] = "shake";
+constexpr char kSwingTag[] = "swing";
 
 }  // namespace
+
+double card_headtohead::bandHeight() {
+    return kBandShare * metrics().ScreenWidth;
+}
 
 card_headtohead::card_headtohead(Options options)
     : Card("card_headtohead", Origin::Top), options_(std::move(options)) {
@@ -59,7 +61,7 @@ std::optional<Outcome> card_headtohead::makefightmove(int index, bool noAnimatio
     auto& node = add<Group>().atY(bandHeight() / 2);
     Node& left = node.add<StatCell>(stat, options_.width).rightAt(0);
     Node& right = node.add<StatCell>(reversed.getStat(index), options_.width).leftAt(0);
-    rows_.push_back({.node = &node});
+    Row& row = rows_.emplace_back(Row{.node = &node});
 
     if (noAnimation) {
         setInSlots(rows_.size());
@@ -67,17 +69,36 @@ std::optional<Outcome> card_headtohead::makefightmove(int index, bool noAnimatio
         return stat.outcome;
     }
     if (stat.outcome != Outcome::TIE) {
-        Node& winner = stat.outcome == Outcome::WIN ? left : right;
-        animate(winner,
-                {.x = winner.x(), .y = winner.y(), .time = kShakeMs, .easing = shakeEasing(kShakeAmplitude)});
+        row.winner = stat.outcome == Outcome::WIN ? &left : &right;
+        row.winnerRest = row.winner->position();
+        animate(*row.winner, {.x = row.winnerRest.x(),
+                              .y = row.winnerRest.y(),
+                              .time = kShakeMs,
+                              .easing = shakeEasing(kShakeAmplitude),
+                              .tag = kShakeTag});
     }
-    after(kInsertDelayMs, [this, row = rows_.size() - 1] { insertRow(row); });
+    row.entrance = after(kInsertDelayMs, [this, index = rows_.size() - 1] { insertRow(index); });
     return stat.outcome;
 }
 
 void card_headtohead::ko_game() {
     if (!rows_.empty())
         setInSlots(rows_.size() - 1);
+}
+
+void card_headtohead::settle() {
+    cancel(kShakeTag);
+    cancel(kSwingTag);
+    for (Row& row : rows_) {
+        row.entrance.cancel();
+        row.isFlying = false;
+        if (row.winner)
+            row.winner->setPosition(row.winnerRest);
+        row.node->setX(0);
+        row.node->setScale(1);
+    }
+    setInSlots(rows_.size());
+    call(options_.update);
 }
 
 /// A row lies one slot further down for every later row that has a slot.
@@ -106,6 +127,7 @@ void card_headtohead::insertRow(size_t row) {
                                .scale = kSwingScale,
                                .time = kSwingMs,
                                .easing = Ease::OutCirc,
+                               .tag = kSwingTag,
                                .onComplete = [this, row] { land(row); }});
     call(options_.update);
 }
@@ -121,6 +143,7 @@ void card_headtohead::land(size_t row) {
                                .scale = 1,
                                .time = kSwingMs,
                                .easing = Ease::InCirc,
+                               .tag = kSwingTag,
                                .onComplete = landed});
 }
 

@@ -36,8 +36,15 @@ public:
     /// Puts every row but the newest straight into its final slot.
     void ko_game();
 
+    /// Puts every row straight into its final slot and ends what was left of their entrances, for a picture
+    /// of the column at rest.
+    void settle();
+
     /// Starts again, empty, with another first account.
     void update(AccountRecord account);
+
+    /// The band above the rows, where a new row waits for its slot.
+    static double bandHeight();
 
     /// The height that the rows need once they have come to rest.
     double baseHeight() const override;
@@ -48,6 +55,11 @@ public:
 private:
     struct Row {
         Group* node = nullptr;
+        /// The half that shakes while the row waits, and where it rests.
+        Node* winner = nullptr;
+        QPointF winnerRest;
+        /// Its swing into the column, which waits for the shake.
+        Task entrance;
         /// Until then it waits in the band above the column.
         bool hasSlot = false;
         bool isFlying = false;

@@ -4,9 +4,9 @@
 #include "fight/kit/constants.h"
 #include "fight/kit/globals.h"
 #include "fight/match/game.h"
-#include "screens/common/account_names.h"
 #include "screens/common/profile_picture.h"
 #include "screens/compare/card_headtohead.h"
+#include "screens/compare/fighter_names.h"
 #include "screens/compare/share_card.h"
 
 namespace vl {
@@ -23,15 +23,7 @@ constexpr double kSpareScrollUnits = 50;
 /// The health bars hang from the middle of the page, and would hide a new row above this.
 constexpr double kColumnBelowMiddle = 56;
 
-constexpr double kNameSize = 15;
-constexpr double kNameWidth = 220;
-// As the collection lists cut them: a longer name would shrink past reading.
-constexpr int kLongestName = 17;
-constexpr int kCutName = 15;
-constexpr QSizeF kNamePadding{18, 8};
-constexpr double kNameGap = 6;
 constexpr double kHudFadeMs = 100;
-constexpr double kShareCardDelayMs = 500;
 
 constexpr char kWinStamp[] = "app_source_folder/ZIV/Images/Game/Plain_Win.png";
 constexpr char kLoseStamp[] = "app_source_folder/ZIV/Images/Game/Plain_Lose.png";
@@ -55,49 +47,11 @@ QString fighterFor(const AccountRecord& account) {
     return account.h2h_body().value_or(gender == "male" || gender == "female" ? gender : QString());
 }
 
-/// On a dark plate, so that it can be read on every stage. The match shows it once play begins, and moves
-/// the label; the plate inside it can step aside to stay on the page.
-Group& addNameLabel(Group& parent, const AccountRecord& account) {
-    auto& label = parent.add<Group>().hidden();
-    auto& plate = label.add<Group>();
-    const Node& text = plate.add<QV_Text>(cutName(account.displayName(), kLongestName, kCutName).toUpper(),
-                                          bold(kNameSize).in(kWhite), oneLine(kNameWidth));
-    plate.add<RoundedRect>(text.size() + kNamePadding, qInf(), kBlack.withAlpha(0.75)).toBack();
-    return label;
-}
-
 Node& addHudPicture(Group& parent, const AccountRecord& account) {
     auto& icon = parent.add<Group>().withAlpha(0);
     const auto fadeIn = [&icon] { icon.animate(icon, {.alpha = 1, .time = kHudFadeMs}); };
     createProfileDefault(icon, account, {.force_update = true, .onFinish = fadeIn});
     return icon;
-}
-
-/// How far a box moves sideways to lie on the page.
-double intoPage(const QRectF& box, const QRectF& page) {
-    return std::max(page.left() - box.left(), 0.0) + std::min(page.right() - box.right(), 0.0);
-}
-
-/// How far each of the two name plates moves sideways to lie on the page and, when both are shown, apart:
-/// where they meet, each gives way by half.
-std::array<double, 2> namePlateShifts(const std::array<QRectF, 2>& plates, const QRectF& page,
-                                      bool areBothShown) {
-    std::array shifts{intoPage(plates[0], page), intoPage(plates[1], page)};
-    const auto placed = [&](size_t side) { return plates[side].translated(shifts[side], 0); };
-    const QMarginsF gap(kNameGap / 2, 0, kNameGap / 2, 0);
-    if (!areBothShown || !(placed(0) + gap).intersects(placed(1) + gap))
-        return shifts;
-    const size_t left = placed(0).center().x() <= placed(1).center().x() ? 0 : 1;
-    const size_t right = 1 - left;
-    const double overlap = placed(left).right() + kNameGap - placed(right).left();
-    shifts[left] -= overlap / 2;
-    shifts[right] += overlap / 2;
-    // A plate pushed off the page takes the other one with it.
-    const double back = std::max(page.left() - placed(left).left(), 0.0) +
-                        std::min(page.right() - placed(right).right(), 0.0);
-    shifts[left] += back;
-    shifts[right] += back;
-    return shifts;
 }
 
 /// Comes down onto its place like a rubber stamp.
@@ -114,7 +68,7 @@ FightPage::FightPage(Options options)
     : options_(std::move(options)),
       columnLayer_(add<Group>()),
       matchLayer_(add<Group>()),
-      nameLayer_(add<Group>()) {
+      names_(add<FighterNames>(options_.box)) {
     auto& backdrop = add<Rect>(options_.box.size(), kBlack).at(options_.box.center());
     backdrop.toBack();
     backdrop.onTouch([this](const Touch& touch) {
@@ -125,8 +79,6 @@ FightPage::FightPage(Options options)
     buildColumn();
     showGame();
     attachNames();
-    // After the match's own frame, which has just put the labels over the heads.
-    onFrame([this] { keepNamesOnPage(); });
 }
 
 void FightPage::update(AccountRecord profile1, AccountRecord profile2) {
@@ -136,14 +88,13 @@ void FightPage::update(AccountRecord profile1, AccountRecord profile2) {
     attachNames();
 }
 
-QRectF FightPage::columnBox() const {
-    const QRectF& page = options_.box;
+QRectF FightPage::columnBox(const QRectF& page) {
     return {page.left(), page.center().y() + kColumnBelowMiddle, page.width(), kColumnHeight * page.height()};
 }
 
 void FightPage::buildColumn() {
     columnLayer_.clear();
-    const QRectF box = columnBox();
+    const QRectF box = columnBox(options_.box);
     auto& list = columnLayer_.add<ScrollView>({.size = box.size()}).at(box.center());
     list.listen(list.scrolled, [this](const ScrollEvent& event) {
         if (event.kind == ScrollEvent::Kind::Began)
@@ -180,39 +131,15 @@ void FightPage::showGame() {
          .fightstart = [this] { hasFightStarted_ = true; },
          .makefightmove = [this](int index, bool) { card_->makefightmove(index); },
          .onScreenshotBegin = [this] { prepareScreenshot(); },
+         .onScreenshot = [this](const QRectF& square) { settleForScreenshot(square); },
          .gameover = [this] { gameover(); }});
 }
 
 void FightPage::attachNames() {
-    nameLayer_.clear();
-    names_.clear();
-    for (const int side : {1, 2}) {
-        const AccountRecord& account = side == 1 ? options_.profile1 : options_.profile2;
-        Group& name = addNameLabel(nameLayer_, account);
-        names_.push_back(&name);
-        Node& picture = addHudPicture(nameLayer_, account);
-        name.keep(picture);
-        match_->attachNameToPlayer(side, name, &picture);
-    }
-}
-
-/// A fighter at the wall has its head near the page's edge, and half its name would be cut off; two fighters
-/// close together would have their names one over the other.
-void FightPage::keepNamesOnPage() {
-    if (names_.size() != 2 || !names_[0] || !names_[1])
-        return;
-    std::array<QRectF, 2> plates;
-    for (size_t side = 0; side < 2; ++side) {
-        const Node& plate = names_[side]->child(0);
-        plates[side] = plate.bounds().translated(names_[side]->position() - QPointF(plate.x(), 0));
-    }
-    const bool areBothShown = names_[0]->isVisible() && names_[1]->isVisible();
-    const std::array shifts = namePlateShifts(plates, options_.box, areBothShown);
-    for (size_t side = 0; side < 2; ++side) {
-        Node& plate = names_[side]->child(0);
-        if (plate.x() != shifts[side])
-            plate.setX(shifts[side]);
-    }
+    std::array<Node*, 2> pictures{};
+    for (const int side : {1, 2})
+        pictures[side - 1] = &addHudPicture(names_, side == 1 ? options_.profile1 : options_.profile2);
+    names_.attach(*match_, {options_.profile1.displayName(), options_.profile2.displayName()}, pictures);
 }
 
 void FightPage::gameKO() {
@@ -251,16 +178,25 @@ void FightPage::prepareScreenshot() {
     after(kScreenshotMs, [this] { balloon_->setVisible(true); });
 }
 
+QPointF FightPage::signatureCentre(const QRectF& page, const QRectF& square) {
+    const QRectF column = columnBox(page);
+    return QPointF(square.center().x(), column.top() + card_headtohead::bandHeight() / 2) - square.topLeft();
+}
+
+/// The picture shows the column at rest, whatever was still on its way in.
+void FightPage::settleForScreenshot(const QRectF& square) {
+    card_->settle();
+    signatureCentre_ = signatureCentre(options_.box, square);
+}
+
 void FightPage::gameover() {
     winner_ = match_->FIGHT().WINNER;
     addStamps();
-    const Picture finalHit = match_->getShareScreenshot();
-    if (finalHit && saveShareCard(finalHit))
-        after(kShareCardDelayMs, [this, finalHit] { add<ShareCard>(finalHit); });
+    offerFinalHit(*this, *match_, signatureCentre_);
 }
 
 void FightPage::addStamps() {
-    const QRectF column = columnBox();
+    const QRectF column = columnBox(options_.box);
     const QPointF middle(column.center().x(), column.top() + kStampBelowColumnTop);
     if (winner_ == fight::FightScript::kTie)
         return addStamp(*this, kDrawStamp, kDrawStampWidth, middle, 0);

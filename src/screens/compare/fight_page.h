@@ -6,6 +6,7 @@
 namespace vl {
 
 class card_headtohead;
+class FighterNames;
 
 namespace fight {
 class FightShow;
@@ -28,6 +29,11 @@ public:
 
     explicit FightPage(Options options);
 
+    /// Where the share picture of that square, in content coordinates, is signed: in the band between the
+    /// match and the column, which is empty once the rows have come to rest. The names over the fighters
+    /// often reach the picture's top corners, and would crowd a signature there.
+    static QPointF signatureCentre(const QRectF& page, const QRectF& square);
+
     /// Shows other records, in an empty column. The match goes on with its first script and its heads.
     void update(AccountRecord profile1, AccountRecord profile2);
 
@@ -35,23 +41,23 @@ public:
     std::optional<int> winner() const { return winner_; }
 
 private:
-    QRectF columnBox() const;
+    static QRectF columnBox(const QRectF& page);
     void buildColumn();
     void showGame();
     void attachNames();
-    void keepNamesOnPage();
     void gameKO();
     void showBalloon(QPointF tip);
     void prepareScreenshot();
+    void settleForScreenshot(const QRectF& square);
     void gameover();
     void addStamps();
 
     Options options_;
     Group& columnLayer_;
     Group& matchLayer_;
-    Group& nameLayer_;
     /// The labels that the match carries over the fighters' heads.
-    std::vector<Weak<Group>> names_;
+    FighterNames& names_;
+    std::optional<QPointF> signatureCentre_;
     Weak<card_headtohead> card_;
     fight::FightShow* match_ = nullptr;
     Node* balloon_ = nullptr;

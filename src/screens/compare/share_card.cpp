@@ -6,6 +6,7 @@
 #include "core/sound_registry.h"
 #include "engine/base/loop.h"
 #include "engine/display/stage.h"
+#include "fight/match/game.h"
 #include "platform/device.h"
 #include "screens/common/shared_image.h"
 
@@ -26,6 +27,7 @@ constexpr QSizeF kButtonSize{0.6, 0.2};
 constexpr double kSignatureSize = 24;
 constexpr double kSignatureInset = 22;
 constexpr QSizeF kSignaturePadding{28, 16};
+constexpr double kShareCardDelayMs = 500;
 
 double squareSide() {
     return std::min(metrics().ScreenWidth, metrics().ScreenHeight);
@@ -39,11 +41,13 @@ void offerShareImage() {
 
 }  // namespace
 
-bool saveShareCard(const Picture& finalHit) {
+bool saveShareCard(const Picture& finalHit, std::optional<QPointF> signatureCentre) {
     const QRectF square = centred({squareSide(), squareSide()});
     Group sheet;
     sheet.add<Image>(finalHit, square.size());
     auto& signature = addBrandLine(sheet, kSignatureSize).inside(square, anchor::topRight, kSignatureInset);
+    if (signatureCentre)
+        signature.at(square.topLeft() + *signatureCentre);
     signature.setColor(kWhite);
     signature.setEmboss(Emboss());
     // Keeps the line readable against any sky.
@@ -52,6 +56,12 @@ bool saveShareCard(const Picture& finalHit) {
     signature.toFront();
     return device().files().write({Folder::Documents, kFightShareFile},
                                   stage().capture(sheet, kBlack, square).encode(Picture::Format::Jpeg));
+}
+
+void offerFinalHit(Group& page, const fight::FightShow& match, std::optional<QPointF> signatureCentre) {
+    const Picture finalHit = match.getShareScreenshot();
+    if (finalHit && saveShareCard(finalHit, signatureCentre))
+        page.after(kShareCardDelayMs, [&page, finalHit] { page.add<ShareCard>(finalHit); });
 }
 
 ShareCard::ShareCard(const Picture& finalHit) : drift_(metrics().screenRect(), squareSide(), rng()) {

@@ -39,6 +39,8 @@ TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     EXPECT_FALSE(state(2).rules().isHitGround) << "by the fighters' own reckoning it was no final hit";
     const double untilCapture = runUntil([&] { return bool(show->getShareScreenshot()); });
     EXPECT_NEAR(untilCapture, 200, 1);
+    // The last hit's 700 takes a second to drain from the bar; the picture shows it drained.
+    EXPECT_DOUBLE_EQ(named("UI_HealthBar.png").at(1)->parent()->maskOffset().x(), 293);
     for (const char* file : {"finalHit.jpg", "finalHit.igo"})
         EXPECT_EQ(Picture::fromFile(device().files().path({Folder::Documents, file})).size(),
                   QSizeF(640, 640));

@@ -4,6 +4,7 @@
 #include "core/setup.h"
 #include "data/records/head2head_record.h"
 #include "drive/driver.h"
+#include "drive/sample_match.h"
 #include "engine/widgets/table_view.h"
 #include "fight/kit/constants.h"
 #include "fight/match/game.h"
@@ -318,6 +319,33 @@ TEST_F(Compare, TheNamesOverTheFightersStayOnTheScreenAndApart) {
     EXPECT_GT(framesShown, 100);
     EXPECT_LT(farthestOut, 1e-6);
     EXPECT_EQ(framesOverlapping, 0);
+}
+
+TEST_F(Compare, TheFinalHitIsPicturedWithEveryRowInItsSlot) {
+    open(channel("bo", 2));
+    driver.waitUntil([this] { return bool(driver.find<FightShow>().getShareScreenshot()); }, kLongestFightMs);
+    // The row of the final hit has only just been revealed, and would still be shaking above the column.
+    double top = qInf();
+    for (const StatCell* cell : driver.all<StatCell>()) {
+        const Node& row = *cell->parent();
+        EXPECT_EQ(std::tuple(row.x(), row.xScale(), row.yScale()), std::tuple(0.0, 1.0, 1.0));
+        EXPECT_EQ(std::pair(std::abs(cell->x()), cell->y()), std::pair(cell->width() / 2, 0.0));
+        top = std::min(top, row.y());
+    }
+    EXPECT_EQ(top, card_headtohead::bandHeight() + StatCell::kHeight / 2);
+    EXPECT_FALSE(columnTitles(driver).isEmpty());
+    driver.waitUntil([this] { return !driver.all<ShareCard>().empty(); }, kLongestFightMs);
+    EXPECT_TRUE(Picture::fromFile(device().files().path({Folder::Documents, kFightShareFile})));
+}
+
+TEST_F(Compare, TheSampleMatchShowsThePagesNamePlatesAndOneShareCard) {
+    Random random(4);
+    showMatch(sampleMatch(sampleScript(2, 12, random)));
+    driver.waitUntil([this] { return !driver.all<ShareCard>().empty(); }, kLongestFightMs);
+    driver.wait(3000);
+    EXPECT_EQ(driver.all<ShareCard>().size(), 1u);
+    for (const QString name : {"MAPLE KITCHEN", "ORBIT LAB"})
+        EXPECT_EQ(driver.all<RoundedRect>(*driver.see(name).parent()).size(), 1u) << qPrintable(name);
 }
 
 TEST_F(Compare, RowsOfQuickHitsComeToRestNewestFirst) {
