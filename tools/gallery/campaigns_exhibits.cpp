@@ -136,6 +136,18 @@ const Exhibit bareResults("campaign-results-bare", [](Gallery& gallery) {
     gallery.snap();
 });
 
+// A picture that never comes, a long title and large figures that take two rows.
+const Exhibit lostThumbnail("campaign-results-lost-thumbnail", [](Gallery& gallery) {
+    const Json record = Json::parse(
+        R"({"title": "Ten Hours of Rain on a Tin Roof, Recorded in the Mountains of Wales for Sleep and Study",
+        "mode": "subscribers:gb", "amount": 1250000, "coins": 1180000, "timestamp": 1700000000,
+        "promotion_end": 1700000000, "order_status": 0})");
+    record.set("image_url", gallery.sandbox().address() + "no-such-thumbnail.jpg");
+    present<overlay_adResults>(stage().top(), {.post = CampaignRecord(record)});
+    gallery.wait(1000);
+    gallery.snap();
+});
+
 const Exhibit accountCard("campaign-card", [](Gallery& gallery) {
     const CampaignLists lists = orderSamples(gallery);
     auto& waiting = stage().add<card_adCampaign>({.fromLocal = true}).at(metrics().centre()).topAt(0);
