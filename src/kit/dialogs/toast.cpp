@@ -12,12 +12,12 @@ constexpr double kPopInMs = 150;
 constexpr double kFadeMs = 100;
 constexpr double kFadeRise = 4;
 constexpr QSizeF kBackingPadding{26, 10};
-constexpr double kBackingOpacity = 0.94;
+constexpr double kOutlineWidth = 1.5;
 
-/// Dark behind a light text and light behind a dark one, so that the toast reads over anything.
+/// Dark behind a light text and light behind a dark one, and opaque, so that the toast reads over anything.
 Color backingFor(Color text) {
     const double lightness = 0.299 * text.r + 0.587 * text.g + 0.114 * text.b;
-    return (lightness > 0.5 ? Color::grey(0.12) : Color::grey(0.97)).withAlpha(kBackingOpacity);
+    return lightness > 0.5 ? Color::grey(0.2) : Color::grey(0.93);
 }
 
 /// What a counted notice shows: its amount, signed, before its text.
@@ -41,6 +41,7 @@ QV_Message::QV_Message(Options options)
     const TextStyle style{options_.font, options_.fontSize, options_.color, options_.align};
     // A toast comes over whatever screen is open, text included, so it brings a backing of its own.
     backing_ = &add<RoundedRect>(QSizeF(), qInf(), backingFor(options_.color));
+    backing_->setStroke(options_.color.withAlpha(0.2), kOutlineWidth);
     text_ = options_.text ? &addText(*options_.text, style, oneLine(cardWidth()))
                           : &add<QV_Text>(style, oneLine(cardWidth()));
     fitBacking();
