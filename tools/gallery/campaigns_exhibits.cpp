@@ -4,6 +4,7 @@
 #include "data/price_list.h"
 #include "drive/sample_accounts.h"
 #include "gallery/gallery.h"
+#include "platform/plugins/consent_service.h"
 #include "screens/campaigns/card_adCampaign.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
 #include "screens/campaigns/overlay_adExplain.h"
@@ -82,6 +83,16 @@ const Exhibit orderingFramed(
         tapAndSnap(gallery, "flag_world.png", "regions");
     },
     Exhibit::Schemes::DarkOnly);
+
+// On the Apple store, after the user refused tracking: the explanation over the page that asks.
+const Exhibit consent("campaign-consent",
+                      {.start = Driver::Start::EmptyStage,
+                       .settings = Json::object({{"DEVICE_STORE", "apple"}})},
+                      [](Gallery& gallery) {
+                          localConsent().current = "denied";
+                          openTerms(gallery);
+                          gallery.snap();
+                      });
 
 const Exhibit freeCoins("campaign-coins", [](Gallery& gallery) {
     openTerms(gallery);
