@@ -22,8 +22,12 @@ void explainOnce() {
 
 }  // namespace
 
+bool asksForTrackingConsent() {
+    return setup().DEVICE_STORE == "apple";
+}
+
 void iosATT(Owner& owner, Callback callback) {
-    if (setup().DEVICE_STORE != "apple")
+    if (!asksForTrackingConsent())
         return;
     const Callback settled = owner.guarded([callback] { call(callback); });
     const QString status = plugins().consent->status();

@@ -189,6 +189,25 @@ TEST_F(Toasts, PassOnTheValueThatEndedThem) {
     }
 }
 
+TEST_F(Toasts, StandOnABackingThatHidesTheTextBeneath) {
+    const auto lightness = [](Color color) { return 0.299 * color.r + 0.587 * color.g + 0.114 * color.b; };
+    for (const Color ink : {kWhite, Color::rgb(40, 40, 52)}) {
+        auto& title = stage().add<QV_Text>("admin", titleFont(30).in(ink)).at(320, 100);
+        auto& toast = stage().add<QV_Message>({.text = "Message copied", .color = ink, .y = 100});
+        wait(300);
+        const RoundedRect& backing = *all<RoundedRect>(toast).at(0);
+        const Color fill = std::get<Color>(backing.fill());
+        EXPECT_GT(std::abs(lightness(fill) - lightness(ink)), 0.6);
+        EXPECT_GT(fill.a, 0.9);
+        EXPECT_TRUE(backing.contentBounds().contains(title.contentBounds()));
+
+        toast.update("A line much longer than the first");
+        EXPECT_TRUE(backing.contentBounds().contains(all<Text>(toast).at(0)->contentBounds()));
+        toast.clean();
+        title.clean();
+    }
+}
+
 TEST_F(Toasts, AnUntoldOneSaysWhichTextItIs) {
     QVG().instanceCounts["QV_Text"] = 6;
     stage().add<QV_Message>({});

@@ -4,6 +4,7 @@
 #include "data/price_list.h"
 #include "drive/sample_accounts.h"
 #include "gallery/gallery.h"
+#include "platform/plugins/consent_service.h"
 #include "screens/campaigns/card_adCampaign.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
 #include "screens/campaigns/overlay_adExplain.h"
@@ -83,6 +84,16 @@ const Exhibit orderingFramed(
     },
     Exhibit::Schemes::DarkOnly);
 
+// On the Apple store, after the user refused tracking: the explanation over the page that asks.
+const Exhibit consent("campaign-consent",
+                      {.start = Driver::Start::EmptyStage,
+                       .settings = Json::object({{"DEVICE_STORE", "apple"}})},
+                      [](Gallery& gallery) {
+                          localConsent().current = "denied";
+                          openTerms(gallery);
+                          gallery.snap();
+                      });
+
 const Exhibit freeCoins("campaign-coins", [](Gallery& gallery) {
     openTerms(gallery);
     tapAndSnap(gallery, "CLICK HERE", "sheet", 1600);
@@ -131,6 +142,18 @@ const Exhibit bareResults("campaign-results-bare", [](Gallery& gallery) {
         Json::parse(R"({"title": "A campaign of the partner network, whose record has no picture",
         "mode": "views:de", "amount": 250000, "coins": 180000, "initial_val": 50, "current_count": 123506,
         "order_status": 1})");
+    present<overlay_adResults>(stage().top(), {.post = CampaignRecord(record)});
+    gallery.wait(1000);
+    gallery.snap();
+});
+
+// A picture that never comes, a long title and large figures that take two rows.
+const Exhibit lostThumbnail("campaign-results-lost-thumbnail", [](Gallery& gallery) {
+    const Json record = Json::parse(
+        R"({"title": "Ten Hours of Rain on a Tin Roof, Recorded in the Mountains of Wales for Sleep and Study",
+        "mode": "subscribers:gb", "amount": 1250000, "coins": 1180000, "timestamp": 1700000000,
+        "promotion_end": 1700000000, "order_status": 0})");
+    record.set("image_url", gallery.sandbox().address() + "no-such-thumbnail.jpg");
     present<overlay_adResults>(stage().top(), {.post = CampaignRecord(record)});
     gallery.wait(1000);
     gallery.snap();

@@ -89,6 +89,17 @@ void showDraw(Gallery& gallery) {
     gallery.snap();
 }
 
+/// A match of two accounts whose records bring no picture for their heads.
+void showPictureless(Gallery& gallery) {
+    const AccountRecord account = featuredPair(gallery).profile2();
+    account.json().remove("profile_picture");
+    account.json().remove("head_icon");
+    present<overlay_compare>(stage().top(), {.profile1 = account, .profile2 = account.clone()});
+    waitForRows(gallery, 1);
+    gallery.wait(1500);
+    gallery.snap();
+}
+
 void showStillColumn(Gallery& gallery) {
     const Head2HeadRecord pair = featuredPair(gallery);
     Group sheet;
@@ -105,6 +116,7 @@ const Exhibit wholeFight("compare_fight", Driver::Options(), showFight);
 const Exhibit shortFight("compare_short", {.screen = kShortScreen}, showFight, Exhibit::Schemes::DarkOnly);
 const Exhibit draw("compare_draw", {.screen = kNotchedScreen}, showDraw, Exhibit::Schemes::DarkOnly);
 const Exhibit stillColumn("compare_column", Driver::Options(), showStillColumn);
+const Exhibit pictureless("compare_no_picture", {.screen = kNotchedScreen}, showPictureless);
 
 }  // namespace
 }  // namespace vl

@@ -57,6 +57,9 @@ void showInbox(Gallery& gallery) {
     gallery.tap("message to send");
     gallery.type("That explains it, thank you.");
     gallery.snap("thread");
+    gallery.tap("ADMIN");
+    gallery.wait(250);
+    gallery.snap("copied");
 }
 
 const Exhibit tabs("main_tabs", {.screen = kNotchedScreen}, showTabs);

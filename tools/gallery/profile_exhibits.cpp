@@ -85,6 +85,25 @@ const Exhibit soundcloud("profile_soundcloud", edition("hubreth"), showTracked);
 const Exhibit german("profile_german", edition("cantrel", "de"), showTracked, Exhibit::Schemes::DarkOnly);
 const Exhibit headers("profile_headers", showHeaders);
 
+// Accounts whose records bring no usable picture: a plain one, and one with a fighter of its own.
+const Exhibit pictureless("profile_no_picture", [](Gallery& gallery) {
+    const AccountRecord plain = sampleAccount(gallery, "ukeboyollie");
+    plain.json().remove("profile_picture");
+    const AccountRecord fighter = sampleAccount(gallery, "retrorook");
+    fighter.json().remove("profile_picture");
+    fighter.json().set("head_icon", "none");
+    fighter.json().set("h2h_body", "RYX");
+    double top = metrics().ScreenTopY;
+    for (const AccountRecord& account : {plain, fighter}) {
+        top = stage()
+                  .add<card_profile>({.width = cardWidth(), .profile = account})
+                  .at(metrics().ScreenCenterX, top + kCardMargin)
+                  .bottom();
+    }
+    gallery.wait(300);
+    gallery.snap();
+});
+
 const Exhibit waiting("profile_waiting", [](Gallery& gallery) {
     showAccount(gallery, sampleAccount(gallery, "crumbsbyjuno"), true);
     gallery.snapScrolled();

@@ -11,6 +11,14 @@ namespace {
 constexpr double kPopInMs = 150;
 constexpr double kFadeMs = 100;
 constexpr double kFadeRise = 4;
+constexpr QSizeF kBackingPadding{26, 10};
+constexpr double kOutlineWidth = 1.5;
+
+/// Dark behind a light text and light behind a dark one, and opaque, so that the toast reads over anything.
+Color backingFor(Color text) {
+    const double lightness = 0.299 * text.r + 0.587 * text.g + 0.114 * text.b;
+    return lightness > 0.5 ? Color::grey(0.2) : Color::grey(0.93);
+}
 
 /// What a counted notice shows: its amount, signed, before its text.
 QString countedText(const QV_Message::Options& entry) {
@@ -31,8 +39,12 @@ QV_Message::QV_Message(Options options)
       options_(std::move(options)) {
     cleanToastsWithId(id());
     const TextStyle style{options_.font, options_.fontSize, options_.color, options_.align};
+    // A toast comes over whatever screen is open, text included, so it brings a backing of its own.
+    backing_ = &add<RoundedRect>(QSizeF(), qInf(), backingFor(options_.color));
+    backing_->setStroke(options_.color.withAlpha(0.2), kOutlineWidth);
     text_ = options_.text ? &addText(*options_.text, style, oneLine(cardWidth()))
                           : &add<QV_Text>(style, oneLine(cardWidth()));
+    fitBacking();
     backAction_ = QVG().android_button_handler->register_action(*this, [this] { hide(); });
     setPosition({options_.x, options_.y});
     show();
@@ -50,7 +62,14 @@ void QV_Message::update(const QString& text) {
     if (hasEnded())
         return;
     text_->setText(text);
+    fitBacking();
     startCloseTimer();
+}
+
+void QV_Message::fitBacking() {
+    const QRectF text = text_->bounds();
+    backing_->setSize(text.size() + 2 * kBackingPadding);
+    backing_->setPosition(text.center());
 }
 
 void QV_Message::startCloseTimer() {

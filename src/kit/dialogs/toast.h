@@ -9,8 +9,8 @@
 
 namespace vl {
 
-/// A toast: a line of text that pops up as it is made, stays a moment and fades. Ask for one with
-/// `showToast`.
+/// A toast: a line of text on a backing of its own that pops up as it is made, stays a moment and fades.
+/// Ask for one with `showToast`.
 class QV_Message : public View {
 public:
     struct Options {
@@ -57,8 +57,10 @@ public:
 private:
     void onClean() override;
     void startCloseTimer();
+    void fitBacking();
 
     Options options_;
+    RoundedRect* backing_ = nullptr;
     QV_Text* text_ = nullptr;
     BackActionHandle backAction_;
     Task closeTimer_;

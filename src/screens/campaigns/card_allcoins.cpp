@@ -23,9 +23,12 @@ card_allcoins::card_allcoins(Options options)
     : View("card_allcoins"),
       options_(std::move(options)),
       invitationCoins_(CoinRewards::stored().invitation) {
-    // The service starts anew once it is known whether the user allows tracking.
-    iosATT(QVG().app, startAds);
-    if (!QVG().Ads)
+    // Where the user is asked about tracking, the service starts (anew) only once the answer is in, so
+    // until then there may be none. The explanation that may come first must lie over the page that
+    // holds this bar, and that page goes on the stage only once it is built: hence a frame later.
+    if (asksForTrackingConsent())
+        after(0, [] { iosATT(QVG().app, startAds); });
+    else if (!QVG().Ads)
         startAds();
 
     auto& strip = add<Rect>(options_.width, options_.height, kClear);

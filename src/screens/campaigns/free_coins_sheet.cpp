@@ -103,7 +103,8 @@ FreeCoinRow& FreeCoinsSheet::addRow(const QString& title, const QString& subtitl
 }
 
 void FreeCoinsSheet::watchVideo(FreeCoinRow& row) {
-    if (QVG().Ads->playVideoAd(row.guarded([&row] { row.canCollect(); })))
+    // No service yet while the user is still answering about tracking.
+    if (QVG().Ads && QVG().Ads->playVideoAd(row.guarded([&row] { row.canCollect(); })))
         return;
     showNotice("Ads requested", "Try again in a few seconds. Thank you.");
 }

@@ -11,8 +11,11 @@
 namespace vl {
 namespace {
 
-constexpr double kLabelPadding = 10;
-constexpr Color kTitleBacking = kBlack.withAlpha(0.8);
+constexpr QSizeF kLabelPadding{10, 5};
+constexpr double kLabelRadius = 8;
+constexpr double kLabelGap = 8;
+constexpr double kTitleMaxHeight = 100;
+constexpr double kVideoIconSide = 80;
 constexpr Color kAmountBacking = Color::rgb(31, 122, 224);
 constexpr Color kOfferBacking = Color::rgb(113, 97, 239);
 constexpr Color kCoinsBacking = Color::rgb(196, 112, 0);
@@ -29,40 +32,71 @@ void openWebPage(const QString& address) {
 
 }  // namespace
 
+// The thumbnail keeps its own shape above the texts, rather than a crop under them, so that nothing hides
+// the video's own title; without one the figures follow the title in a row instead of a column.
 CampaignPreview::CampaignPreview(const CampaignRecord& campaign, double width) : View("CampaignPreview") {
-    const bool hasPicture = campaign.image_url().has_value();
-    const QSizeF size(width, width * (hasPicture ? 2 : 1) / 3);
-    const QRectF box = addPanel(*this, size).bounds();
-    loadThumbnail(add<RoundedRect>(size, kCardRadius), campaign.image_url(), campaign.thumbnailName());
-    onTap([] {});
+    const double room = width - 2 * kCardPadding;
+    Node* thumbnail = campaign.image_url() ? &addThumbnail(campaign, room) : nullptr;
 
-    labelGap_ = hasPicture ? 6 : 3;
-    nextLabel_ = box.bottomLeft() + 2 * QPointF(labelGap_, -labelGap_);
-    const double room = width - 4 * labelGap_ - 2 * kLabelPadding;
     const QString link = campaign.promotion_url().value_or(QString());
-    const QString title = campaign.title().value_or(campaign.promotion_url().value_or("~no data~"));
-    const TextStyle titleStyle = bold(hasPicture ? 28 : 24).in(kWhite).aligned(Align::Left);
-    const double titleWidth = std::min(std::ceil(measureText(title, titleStyle).width()), room);
-    stackLabel(title, titleStyle, fitted(titleWidth, (hasPicture ? 0.18 : 0.35) * size.height()),
-               kTitleBacking)
-        .onTap([link] { openWebPage(link); });
+    const QString titleText = campaign.title().value_or(campaign.promotion_url().value_or("~no data~"));
+    auto& title = addText(titleText, bold(26).aligned(Align::Left), fitted(room, kTitleMaxHeight));
+    title.onTap([link] { openWebPage(link); });
 
-    const TextStyle style = bold(hasPicture ? 21 : 17).in(kWhite);
     const QString date = campaign.hasTimestamp() ? getSimpleDate(campaign.promotion_end()) : "12.31.1999";
-    stackLabel(pretty_number(campaign.amount()) + " Views", style, oneLine(room), kAmountBacking);
-    stackLabel(offerLabel(campaign.mode()), style, oneLine(room), kOfferBacking);
-    stackLabel(pretty_comma(campaign.coins()) + " Coins", style, oneLine(room), kCoinsBacking);
-    stackLabel(date, style, oneLine(room), kDateBacking);
+    const std::vector<Node*> labels{
+        &addLabel(pretty_number(campaign.amount()) + " Views", kAmountBacking, room),
+        &addLabel(offerLabel(campaign.mode()), kOfferBacking, room),
+        &addLabel(pretty_comma(campaign.coins()) + " Coins", kCoinsBacking, room),
+        &addLabel(date, kDateBacking, room)};
+
+    const double labelsHeight = flow(labels, {}, room);
+    const double height = 2 * kCardPadding + (thumbnail ? thumbnail->height() + kCardPadding : 0) +
+                          title.height() + kCardPadding + labelsHeight;
+    auto& panel = addPanel(*this, {width, height});
+    panel.toBack();
+    const QRectF box = panel.bounds();
+    double top = box.top() + kCardPadding;
+    if (thumbnail) {
+        thumbnail->setPosition({box.center().x(), top + thumbnail->height() / 2});
+        top = thumbnail->bottom() + kCardPadding;
+    }
+    title.leftAt(box.left() + kCardPadding).topAt(top);
+    flow(labels, {box.left() + kCardPadding, title.bottom() + kCardPadding}, room);
+    onTap([] {});
 }
 
-Node& CampaignPreview::stackLabel(const QString& text, const TextStyle& style, const Fit& fit,
-                                  Color backing) {
+Node& CampaignPreview::addThumbnail(const CampaignRecord& campaign, double width) {
+    auto& frame = add<Group>();
+    auto& picture = frame.add<RoundedRect>(width, width * kThumbnailShape, kCardRadius, hairlineColor());
+    // Shows what the picture stands for until it is there, and if it never comes.
+    frame.add<Image>(iconImage("Videos.png"), kVideoIconSide).tinted(setup().COLOR_SUBTEXT);
+    auto& thumbnail = frame.add<RoundedRect>(picture.size(), kCardRadius);
+    loadThumbnail(thumbnail, campaign.image_url(), campaign.thumbnailName());
+    return frame;
+}
+
+Node& CampaignPreview::addLabel(const QString& text, Color backing, double room) {
     auto& label = add<Group>();
-    const QSizeF textSize = label.add<QV_Text>(text, style, fit).size();
-    label.add<RoundedRect>(textSize + 2 * QSizeF(kLabelPadding, labelGap_), 8, backing).toBack();
-    align(label, anchor::bottomLeft, nextLabel_);
-    nextLabel_.setY(label.top() - labelGap_);
+    const QSizeF textSize =
+        label.add<QV_Text>(text, bold(19).in(kWhite), oneLine(room - 2 * kLabelPadding.width())).size();
+    label.add<RoundedRect>(textSize + 2 * kLabelPadding, kLabelRadius, backing).toBack();
     return label;
+}
+
+double CampaignPreview::flow(const std::vector<Node*>& labels, QPointF topLeft, double room) {
+    QPointF next = topLeft;
+    double rowHeight = 0;
+    for (Node* label : labels) {
+        if (next.x() > topLeft.x() && next.x() + label->width() > topLeft.x() + room) {
+            next = {topLeft.x(), next.y() + rowHeight + kLabelGap};
+            rowHeight = 0;
+        }
+        align(*label, anchor::topLeft, next);
+        next.rx() += label->width() + kLabelGap;
+        rowHeight = std::max(rowHeight, label->height());
+    }
+    return next.y() + rowHeight - topLeft.y();
 }
 
 OrderStatusBlock::OrderStatusBlock(const OrderStatus& status, double width) : View("OrderStatusBlock") {

@@ -11,11 +11,15 @@ public:
     CampaignPreview(const CampaignRecord& campaign, double width);
 
 private:
-    /// A text on a coloured backing, above the labels so far.
-    Node& stackLabel(const QString& text, const TextStyle& style, const Fit& fit, Color backing);
+    /// The height of a thumbnail of a given width.
+    static constexpr double kThumbnailShape = 9.0 / 16;
 
-    QPointF nextLabel_;
-    double labelGap_ = 0;
+    Node& addThumbnail(const CampaignRecord& campaign, double width);
+    /// A figure of the order on a coloured backing.
+    Node& addLabel(const QString& text, Color backing, double room);
+    /// Lays the labels out in rows from the top left, each row as wide as the room at most; gives their
+    /// height.
+    static double flow(const std::vector<Node*>& labels, QPointF topLeft, double room);
 };
 
 /// Where an order stands, in two lines and an explanation.

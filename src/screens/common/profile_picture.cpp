@@ -53,8 +53,11 @@ Shape& createPlayerProfileHead(Group& parent, const AccountRecord& profile, Prof
         load(head, *icon, profile.username() + "Head.png", options.force_update, options.onFinish);
     else if (const auto picture = profile.profile_picture(); isAddress(picture))
         loadProfilePicture(head, {profile.username(), *picture, options.force_update}, options.onFinish);
-    else
+    else {
+        // Unlike a plain fill, which reads as a white blob, the empty profile says that no picture is known.
+        head.setFill(Picture::resource(kEmptyProfile));
         call(options.onFinish);
+    }
     return head;
 }
 

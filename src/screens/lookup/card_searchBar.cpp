@@ -23,6 +23,7 @@ constexpr QSizeF kWordMarkSize{130, 60};
 constexpr double kSlideDistance = 50;
 constexpr double kSlideMs = 200;
 constexpr double kUnseen = 0.01;
+constexpr char kSlideTag[] = "slide";
 
 /// Lies unseen over the whole stage and notices the user turning elsewhere, without taking their touch.
 class TouchCatcher : public Rect {
@@ -179,6 +180,10 @@ void card_searchBar::close() {
     label_->setVisible(true);
     showLogoOrShare();
     catcher_.clean();
+    // A closed bar is always at rest, even when it closes within the opening slide (a pasted link sent at
+    // once): else it would keep the "Search" button over the logo until the next input event.
+    if (slide_ == Slide::Moving)
+        stopSliding();
     collapse();
     field_->blur();
 }
@@ -214,7 +219,7 @@ void card_searchBar::expand() {
         return;
     searchButton_->setVisible(true);
     searchButton_->setAlpha(kUnseen);
-    animate(*searchButton_, {.alpha = 1, .time = kSlideMs, .easing = Ease::InQuint});
+    animate(*searchButton_, {.alpha = 1, .time = kSlideMs, .easing = Ease::InQuint, .tag = kSlideTag});
     slideTo(Slide::Expanded);
     logEvent("typeSearchBar");
 }
@@ -229,11 +234,17 @@ void card_searchBar::collapse() {
 void card_searchBar::slideTo(Slide end) {
     const bool expands = end == Slide::Expanded;
     slide_ = Slide::Moving;
-    animate(*icon_, {.alpha = expands ? 0 : 1, .time = kSlideMs});
+    animate(*icon_, {.alpha = expands ? 0 : 1, .time = kSlideMs, .tag = kSlideTag});
     animate(*sliding_, {.x = expands ? -kSlideDistance : 0,
                         .time = kSlideMs,
                         .easing = Ease::OutQuad,
+                        .tag = kSlideTag,
                         .onComplete = [this, end] { slide_ = end; }});
+}
+
+void card_searchBar::stopSliding() {
+    cancel(kSlideTag);
+    slide_ = Slide::Expanded;
 }
 
 }  // namespace vl

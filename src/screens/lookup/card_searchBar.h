@@ -57,6 +57,8 @@ private:
     void expand();
     void collapse();
     void slideTo(Slide end);
+    /// Leaves the icon, the field and the button where they are, as if the slide had ended expanded.
+    void stopSliding();
     void showLogoOrShare();
 
     Options options_;

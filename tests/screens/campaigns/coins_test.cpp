@@ -3,11 +3,14 @@
 #include "core/globals.h"
 #include "core/metrics.h"
 #include "drive/driver.h"
+#include "drive/sample_accounts.h"
 #include "kit/texts/rolling_numbers.h"
 #include "platform/plugins/ad_network.h"
+#include "platform/plugins/consent_service.h"
 #include "platform/shell.h"
 #include "screens/campaigns/card_allcoins.h"
 #include "screens/campaigns/free_coins_sheet.h"
+#include "screens/campaigns/overlay_adInfo.h"
 #include "screens/campaigns/overlay_addEmail.h"
 #include "support/printers.h"
 
@@ -146,6 +149,39 @@ TEST_F(FreeCoins, OnlyAGiftGivenAsANumberIsAnnounced) {
     submit(sandbox().emailToken());
     see("Successfully Updated Email");
     EXPECT_FALSE(sees("Successfully Verified Email"));
+}
+
+class TrackingConsent : public testing::Test, public Driver {
+protected:
+    TrackingConsent()
+        : Driver({.start = Start::EmptyStage, .settings = Json::object({{"DEVICE_STORE", "apple"}})}) {}
+
+    void openTerms() {
+        present<overlay_adInfo>(stage().top(), {.profile = sampleAccount(*this, "circuitsage")});
+    }
+};
+
+TEST_F(TrackingConsent, AdsStartOnlyOnceTheUserHasAnswered) {
+    openTerms();
+    wait(33);
+    EXPECT_EQ(localConsent().requests, 1);
+    EXPECT_FALSE(QVG().Ads) << "asking is not yet answering";
+    wait(100);
+    EXPECT_TRUE(QVG().Ads);
+    EXPECT_EQ(localConsent().requests, 1);
+    EXPECT_FALSE(sees("Personalized Ads"));
+}
+
+TEST_F(TrackingConsent, TheExplanationOfARefusalShowsOverThePageThatAsked) {
+    localConsent().current = "denied";
+    openTerms();
+    wait(700);
+    EXPECT_TRUE(QVG().Ads);
+    see("Personalized Ads");
+    tap("Ok");
+    wait(300);
+    EXPECT_FALSE(sees("Personalized Ads"));
+    EXPECT_TRUE(saveFile().ATTAsked());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "drive/driver.h"
+#include "drive/sample_accounts.h"
 #include "engine/base/loop.h"
 #include "platform/shell.h"
 #include "screens/campaigns/card_adCampaign.h"
@@ -9,6 +10,7 @@
 #include "screens/campaigns/glitter.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
 #include "screens/campaigns/overlay_adResults.h"
+#include "screens/campaigns/results_blocks.h"
 #include "support/printers.h"
 
 namespace vl {
@@ -56,6 +58,34 @@ TEST_F(CampaignResults, TilesPopInOnlyAtTheFirstLookAtFinalResults) {
     EXPECT_EQ(tilesInSight(), 4);
     EXPECT_TRUE(all<Fireworks>().empty());
     EXPECT_FALSE(saveFile().orders().contains("8"));
+}
+
+TEST_F(CampaignResults, ThePreviewShowsTheWholeThumbnailAndItsFiguresApart) {
+    const std::optional<QString> thumbnail = sampleAccount(*this, "blinkclips").posts().at(0).image_url();
+    ASSERT_TRUE(thumbnail);
+    for (const std::optional<QString>& address : {thumbnail, std::optional<QString>()}) {
+        auto& page = open(address ? Json::object({{"image_url", *address}}) : Json::object());
+        wait(500);
+        const auto& preview = find<CampaignPreview>();
+        std::vector<QRectF> parts;
+        for (const char* text : {"My video", "1.5K Views", "views: de", "1,350 Coins", "12.31.1999"})
+            parts.push_back(see(text).contentBounds());
+        EXPECT_EQ(parts[1].top(), parts[4].top()) << "the figures share a row";
+        for (const RoundedRect* shape : all<RoundedRect>(preview)) {
+            if (shape->picture()) {
+                const QSizeF shown = shape->size();
+                EXPECT_NEAR(shown.width() / shown.height(), 16.0 / 9, 0.01) << "a thumbnail is not cut";
+                parts.push_back(shape->contentBounds());
+            }
+        }
+        EXPECT_EQ(parts.size(), address ? 6u : 5u);
+        for (size_t one = 0; one < parts.size(); ++one) {
+            EXPECT_TRUE(preview.contentBounds().contains(parts[one]));
+            for (size_t other = one + 1; other < parts.size(); ++other)
+                EXPECT_FALSE(parts[one].intersects(parts[other])) << one << " over " << other;
+        }
+        page.clean();
+    }
 }
 
 TEST_F(CampaignResults, TheGiftIsClaimedEvenAfterLeavingAndShownOnlyWhenGranted) {

@@ -44,7 +44,9 @@ TEST_F(ProfilePictures, RingedPictureIsDownloadedOnceAndShared) {
 
 TEST_F(ProfilePictures, HeadPrefersItsCutOutAndIsSquareOnAFightersBody) {
     const AccountRecord owl = owlWith(Json::object({{"head_icon", "0123456789"}}));
-    EXPECT_EQ(createPlayerProfileHead(card, owl, {.onFinish = count}).width(), 120);
+    const Shape& bare = createPlayerProfileHead(card, owl, {.onFinish = count});
+    EXPECT_EQ(bare.width(), 120);
+    EXPECT_EQ(bare.description(), "QV_Modules/images/emptyProf.png") << "no address is no white blob";
     EXPECT_EQ(finished, 1);
 
     owl.setProfilePicture("https://pictures.test/owl");

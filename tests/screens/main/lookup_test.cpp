@@ -284,6 +284,25 @@ TEST(SearchBar, ItsRightEndMeansWhatItShowedWhenTheFingerLanded) {
     EXPECT_EQ(bar.getText(), "éb");
 }
 
+TEST(SearchBar, ALinkSentWithinTheOpeningSlideLeavesTheBarClosed) {
+    Driver app({.start = Driver::Start::EmptyStage});
+    QStringList actions;
+    auto& bar = stage()
+                    .add<card_searchBar>({.goSearch = [&](const QString& text) { actions += text; }})
+                    .at(metrics().centre());
+    bar.setOnShare([&] { actions += "share"; });
+    const QString link = "https://www.youtube.com/channel/abc123";
+
+    app.tap("Search");
+    app.type(link);
+    app.enter();
+    app.wait(300);
+    EXPECT_EQ(app.texts().count("Search"), 0) << "the button has gone with the field";
+    EXPECT_TRUE(app.sees("Search.png"));
+    app.tap(metrics().centre() + QPointF(250, 0));
+    EXPECT_EQ(actions, QStringList({link, "share"}));
+}
+
 TEST(LookupViews, HideWithoutGoing) {
     Driver app({.start = Driver::Start::EmptyStage});
     LogCapture log;
