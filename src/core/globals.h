@@ -13,6 +13,7 @@ namespace vl {
 class android_button_handler;
 class api_connection;
 class ApiReply;
+class PictureDownloads;
 class QV_Ads;
 class QV_Audio;
 class QV_iCloudSave;
@@ -75,6 +76,8 @@ struct Globals : Current<Globals> {
 
     /// The owner of work that must outlive the view that starts it. Such work captures no view.
     Owner app;
+    /// The picture downloads under way, which views of one picture share.
+    std::shared_ptr<PictureDownloads> pictureDownloads;
 };
 
 inline Globals& QVG() {

@@ -19,6 +19,19 @@ QString pretty_number(double value, NumberKind kind, int precision) {
     return (level == 0 ? numberText(value) : fixedText(value / divisor, precision)) + suffixes[level];
 }
 
+QString moneyAmount(double value) {
+    const double cents = round_decimal(value, 2);
+    if (std::abs(cents) >= 1000)
+        return pretty_number(cents);
+    const QString text = fixedText(cents, 2);
+    return text.endsWith(".00") ? text.chopped(3) : text;
+}
+
+QString moneyText(double value) {
+    const QString amount = moneyAmount(value);
+    return amount.startsWith('-') ? "-$" + amount.mid(1) : '$' + amount;
+}
+
 QString pretty_comma(double value) {
     QString text = numberText(value);
     // The plain form turns to an exponent from 15 digits on, which cannot be grouped.

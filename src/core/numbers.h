@@ -22,6 +22,13 @@ inline QString pretty_number(double value, int precision) {
     return pretty_number(value, NumberKind::Decimal, precision);
 }
 
+/// An amount of money without its currency: short from 1000 on, as a count is, and below that in whole
+/// dollars or with two decimals for the cents ("281.39", "0.50", "5").
+QString moneyAmount(double value);
+
+/// The amount with its dollar sign, which stands after a minus: "-$5".
+QString moneyText(double value);
+
 /// With commas between groups of three digits. A fraction stays behind the last group.
 QString pretty_comma(double value);
 

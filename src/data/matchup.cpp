@@ -110,7 +110,7 @@ QString valueText(const AccountRecord& account, int index, const Json& value) {
     case kAccountStat: return account.is_verified() ? "Verified" : "Unverified";
     case kFollowers: return account.followers_hidden() ? "hidden" : number;
     case kOrganicLikes: return number + '%';
-    case kPostValue: return '$' + number;
+    case kPostValue: return moneyText(value.asNumber().value_or(0));
     case kInterest:
     case kStrength: return value.asText().value_or("0");
     default: return number;

@@ -80,6 +80,58 @@ TEST_F(RemoteImageTest, NoFailureReplacesAGoodCopyOrMakesItYoung) {
 TEST_F(RemoteImageTest, TheDownloadEndsWithItsShape) {
     load();
     target.clean();
+    loop().advance();
+    EXPECT_TRUE(http.pending().isEmpty());
+}
+
+TEST_F(RemoteImageTest, ViewsOfOnePictureShareItsDownloadAndAViewThatIsGoneHearsNothing) {
+    struct View {
+        QString fileName;
+        Rect* shape = nullptr;
+        int heard = 0;
+    };
+    std::vector<View> views{{"ann.png"}, {"ann.png"}, {"ann.png"}, {"annHead.png"}};
+    for (View& view : views) {
+        view.shape = &stage().add<Rect>(50, 50);
+        new_remote_image(*view.shape, {.address = "https://pictures.example/ann",
+                                       .fileName = view.fileName,
+                                       .listener = [&view](const Download&) { ++view.heard; }});
+    }
+    views[1].shape->clean();
+    EXPECT_EQ(http.sent("ann").size(), 1);
+
+    http.answer("ann", {200, pictureBytes(kRed)});
+    for (const View* view : {&views[0], &views[2], &views[3]}) {
+        EXPECT_EQ(view->heard, 1) << view->fileName;
+        EXPECT_EQ(view->shape->picture().colorAt({4, 4}), kRed) << view->fileName;
+    }
+    EXPECT_EQ(views[1].heard, 0);
+    EXPECT_TRUE(device().files().exists({Folder::Temporary, "annHead.png"}));
+}
+
+TEST_F(RemoteImageTest, AFailureReachesEveryViewThatWaits) {
+    load();
+    load();
+    http.answer("ann", {404, {}});
+    EXPECT_EQ(heard, (QStringList{"failure", "failure"}));
+    EXPECT_TRUE(http.pending().isEmpty());
+}
+
+TEST_F(RemoteImageTest, ARowBuiltAgainKeepsTheRequestAndTheLastViewToGoEndsIt) {
+    Rect* row = nullptr;
+    const auto buildRow = [&] {
+        row = &stage().add<Rect>(50, 50);
+        new_remote_image(*row, {.address = "https://pictures.example/ann", .fileName = "ann.png"});
+    };
+    buildRow();
+    row->clean();
+    buildRow();
+    loop().advance();
+    EXPECT_EQ(http.sent("ann").size(), 1);
+    EXPECT_EQ(http.pending().size(), 1);
+
+    row->clean();
+    loop().advance();
     EXPECT_TRUE(http.pending().isEmpty());
 }
 

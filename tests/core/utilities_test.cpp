@@ -38,6 +38,21 @@ TEST(Numbers, ShortAndGroupedForms) {
         EXPECT_EQ(pretty_comma(value), text);
 }
 
+TEST(Numbers, MoneyShowsAtMostTheCents) {
+    for (const auto& [value, text] : {std::pair{281.394, "$281.39"},
+                                      {387.8015, "$387.80"},
+                                      {0.5, "$0.50"},
+                                      {5, "$5"},
+                                      {12.999, "$13"},
+                                      {999.996, "$1.0K"},
+                                      {2500, "$2.5K"},
+                                      {0, "$0"},
+                                      {-0.001, "$0"},
+                                      {-4.25, "-$4.25"}})
+        EXPECT_EQ(moneyText(value), text) << value;
+    EXPECT_EQ(moneyAmount(1.2345), "1.23");
+}
+
 TEST(Numbers, RoundingAndRanges) {
     EXPECT_EQ(round_decimal(2.5), 2);
     EXPECT_EQ(roundHalfUp(2.5), 3);

@@ -131,24 +131,77 @@ TEST(LiveCount, EstimatesFromReadingsThatDiffer) {
     count.takeReading(1000, 5);
     EXPECT_EQ(count.estimate(), 1);
     count.takeReading(1000, 10);
+    EXPECT_EQ(count.estimate(), 0);
     count.takeReading(1100, 15);
     EXPECT_EQ(count.estimate(), 50);
 }
 
 TEST(LiveCount, DriftsAtItsPaceDropsTheSeedOnceAndStopsAtZero) {
     Random random(1);
-    LiveCount count(1001, 0);
-    count.takeReading(900, 5);
-    count.advance(1, 6, random);
-    EXPECT_THAT(count.series(), ElementsAre(StatPoint{5, 900}, StatPoint{0, 1001}));
-    count.advance(1, 8, random);
-    count.advance(1, 10, random);
+    LiveCount count(1000, 0);
+    count.takeReading(1000, 5);
+    count.takeReading(900, 10);
+    count.advance(1, 11, random);
+    EXPECT_THAT(count.series(), ElementsAre(StatPoint{10, 900}, StatPoint{0, 1000}));
+    count.advance(1, 12, random);
+    count.advance(1, 13, random);
     ASSERT_EQ(count.series().size(), 3);
     EXPECT_EQ(count.series().back().y, 900);
     EXPECT_NEAR(count.series()[1].y, 800, 20);
-    for (int time = 12; time < 60; time += 2)
+    for (int time = 14; time < 60; time += 2)
         count.advance(1, time, random);
     EXPECT_EQ(count.series().front().y, 0);
+}
+
+/// How far the counter strays from what the page said last, with readings every five seconds and a redraw
+/// every two, as the live screen makes them; and where it ends.
+struct Straying {
+    double most = 0;
+    double last = 0;
+};
+
+Straying strayingOver(double seed, int seconds, const std::function<double(int)>& page) {
+    constexpr int kTicksPerCycle = 600;
+    Random random(7);
+    LiveCount count(seed, 0);
+    Straying straying;
+    std::optional<double> read;
+    for (int tick = 1; tick <= seconds; ++tick) {
+        if (tick % LiveCount::kReadingSeconds == 0)
+            count.takeReading(*(read = page(tick)), tick);
+        if (tick % 2 != 0)
+            continue;
+        count.advance(double((tick - 1) % kTicksPerCycle + 1) / kTicksPerCycle, tick, random);
+        if (read) {
+            straying.last = count.series().front().y;
+            straying.most = std::max(straying.most, std::abs(straying.last - *read));
+        }
+    }
+    return straying;
+}
+
+TEST(LiveCount, StaysWithAPageThatStandsStillAndFollowsOneThatMoves) {
+    const struct {
+        const char* name;
+        double seed;
+        int seconds;
+        std::function<double(int)> page;
+        double mostStraying;
+        double last;
+    } cases[] = {
+        {"the page confirms the seed", 1010, 60, [](int) { return 1010; }, 0, 1010},
+        {"a stale seed far above the page", 4'100'000, 60, [](int) { return 1010; }, 0, 1010},
+        {"a stale seed below a page that stands for five minutes", 4'100'000, 300,
+         [](int) { return 4'123'456; }, 0, 4'123'456},
+        {"a jump after 30 s, then nothing", 2000, 300, [](int t) { return t < 30 ? 2000 : 2600; }, 120, 2600},
+        // 50 a reading is an estimate of 50, and within a reading period the drift is a share of it.
+        {"a steady rise of 10 a second", 5000, 300, [](int t) { return 5000 + 10 * t; }, 50, 8000},
+    };
+    for (const auto& [name, seed, seconds, page, mostStraying, last] : cases) {
+        const Straying straying = strayingOver(seed, seconds, page);
+        EXPECT_LE(straying.most, mostStraying) << name;
+        EXPECT_NEAR(straying.last, last, mostStraying) << name;
+    }
 }
 
 TEST(NumberMatching, ReadsTheBackendsPatterns) {

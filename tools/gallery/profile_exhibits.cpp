@@ -79,6 +79,8 @@ const Exhibit famous("profile_famous", untracked("maxmarvelo"));
 const Exhibit hidden("profile_hidden_count", untracked("maskedmaestro"));
 const Exhibit terminated("profile_terminated", untracked("freecoinsnow"));
 const Exhibit longNamed("profile_long_name", untracked("slowsundays"));
+/// Its videos are worth a few dollars each, so its earnings show cents.
+const Exhibit smallEarnings("profile_small_earnings", untracked("dicegoblins"));
 const Exhibit tracked("profile_tracked", showTracked);
 const Exhibit instagram("profile_instagram", edition("brisquel"), showTracked);
 const Exhibit soundcloud("profile_soundcloud", edition("hubreth"), showTracked);

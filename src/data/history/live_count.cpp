@@ -24,10 +24,18 @@ LiveCount::LiveCount(double count, double time)
     : series_{{time, count}}, pending_{time, count}, lastReading_{time, count - 1} {}
 
 void LiveCount::takeReading(double count, double time) {
-    if (count == lastReading_.y)
+    const bool isFirst = !std::exchange(hasReading_, true);
+    if (!isFirst && count == lastReading_.y) {
+        // The page stands still, so the count does too: a pace that no longer shows is not added for ever.
+        estimate_ = 0;
+        pending_ = {time, std::max(count, 0.0)};
         return;
+    }
+    // The seed comes from the account's record, which may be hours old: its distance from the page is no
+    // pace, so the first reading counts as the single step that a confirming one would be.
+    const double change = isFirst ? 1 : count - lastReading_.y;
     const double seconds = time > lastReading_.x ? time - lastReading_.x : kShortestSpanSeconds;
-    const double perMinute = std::floor((count - lastReading_.y) * kMinuteSeconds / seconds);
+    const double perMinute = std::floor(change * kMinuteSeconds / seconds);
     estimate_ = perMinute * kReadingSeconds / kMinuteSeconds;
     lastReading_ = {time, count};
     pending_ = {time, std::max(count, 0.0)};

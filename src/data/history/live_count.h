@@ -15,7 +15,8 @@ public:
 
     LiveCount(double count, double time);
 
-    /// A reading that repeats the last one changes nothing.
+    /// A reading that differs sets the pace from the change since the last such one. A reading that repeats
+    /// the last one stops the drift and brings the count back to it.
     void takeReading(double count, double time);
 
     /// Adds the value that is due to the series, and lets the next one drift by that share of the estimate.
@@ -33,6 +34,7 @@ private:
     StatPoint lastReading_;
     double estimate_ = 0;
     bool hasSeed_ = true;
+    bool hasReading_ = false;
 };
 
 }  // namespace vl

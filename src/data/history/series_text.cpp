@@ -37,7 +37,7 @@ double meanOf(std::span<const StatPoint> points) {
 }  // namespace
 
 QString sampleText(const QString& key, double value) {
-    return key == metric::kValueMax ? '$' + pretty_number(value) : numberText(value);
+    return key == metric::kValueMax ? moneyText(value) : numberText(value);
 }
 
 QString sampleWithUnit(const QString& key, double value) {

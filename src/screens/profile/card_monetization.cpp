@@ -58,12 +58,11 @@ void card_monetization::createContent() {
     addBar(track, lengths.max, value.max, setup().COLOR_ACCENT2);
     addBar(track, lengths.min, value.min, setup().COLOR_ACCENT);
 
-    const auto& estimate = addText("Up to $" + pretty_number(yearly) + " per year*", titleFont(26))
+    const auto& estimate = addText("Up to " + moneyText(yearly) + " per year*", titleFont(26))
                                .leftAt(track.left())
                                .topAt(track.bottom() + (options_.shareUI ? kCardPadding : kYearlyGap));
     if (!options_.shareUI) {
-        addSmallPrint(
-            fillIn(translate(words.valueRange), {pretty_number(value.min), pretty_number(value.max)}))
+        addSmallPrint(fillIn(translate(words.valueRange), {moneyAmount(value.min), moneyAmount(value.max)}))
             .topAt(track.bottom() + kCardPadding);
         addSmallPrint(words.earningNote).topAt(estimate.bottom() + kCardPadding / 2);
     }
@@ -75,10 +74,9 @@ void card_monetization::addBar(const QRectF& track, double share, double amount,
     auto& shape = add<RoundedRect>(track.width() * share, kBarHeight, kBarHeight / 2, color)
                       .anchored(anchor::left)
                       .inside(track, anchor::left);
-    auto& label =
-        addText('$' + pretty_number(amount), titleFont(20), oneLine(shape.width() - 2 * kLabelInset))
-            .anchored(anchor::right)
-            .inside(shape, anchor::right, kLabelInset);
+    auto& label = addText(moneyText(amount), titleFont(20), oneLine(shape.width() - 2 * kLabelInset))
+                      .anchored(anchor::right)
+                      .inside(shape, anchor::right, kLabelInset);
     bars_.push_back({&shape, &label});
 }
 

@@ -58,8 +58,8 @@ void card_tracking::createContent(const std::vector<StatPoint>& series) {
 
 void card_tracking::showFigure(const QString& metric) {
     const bool isMoney = metric == metric::kValueMax || metric == metric::kValueMin;
-    const QString value =
-        (isMoney ? "$" : "") + pretty_number(mergedMetrics(options_.promotion).count(metric));
+    const double count = mergedMetrics(options_.promotion).count(metric);
+    const QString value = isMoney ? moneyText(count) : pretty_number(count);
     const MetricLook look = lookOfMetric(metric);
 
     figure_.clean();

@@ -1,5 +1,6 @@
 #include "screens/common/profile_picture.h"
 
+#include "engine/base/loop.h"
 #include "engine/base/resources.h"
 #include "support/scripted_http.h"
 #include "support/test_core.h"
@@ -39,6 +40,7 @@ TEST_F(ProfilePictures, RingedPictureIsDownloadedOnceAndShared) {
     auto& forced = createProfileDefault(card, owl, {.force_update = true});
     EXPECT_EQ(net.pending().size(), 1);
     forced.clean();
+    loop().advance();
     EXPECT_TRUE(net.pending().isEmpty());
 }
 

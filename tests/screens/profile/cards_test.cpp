@@ -278,6 +278,9 @@ TEST_F(Cards, PostValueEstimatesAYearsEarnings) {
     EXPECT_THAT(driver.texts(),
                 IsSupersetOf({"$12", "$20", "Up to $1.8K per year*", "Each video is worth about $12 to $20",
                               "*assuming 90% of videos are monetized"}));
+    card.update(Sentiments(json("{'value': {'min': 2.3456, 'max': 3.1266}, 'pics': {'peryear': 100}}")));
+    EXPECT_THAT(driver.texts(), IsSupersetOf({"$2.35", "$3.13", "Up to $281.39 per year*",
+                                              "Each video is worth about $2.35 to $3.13"}));
 }
 
 TEST_F(Cards, StrengthExpandsInItsStackAndAnUpdateCollapsesIt) {
