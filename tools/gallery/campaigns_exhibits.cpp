@@ -145,7 +145,8 @@ const Exhibit accountCard("campaign-card", [](Gallery& gallery) {
     gallery.snap();
 });
 
-/// An empty card with coins to spend, as its first star flares, as its square follows, and as the light crosses it.
+/// An empty card with coins to spend, as its first star flares, as its square follows, and as the light
+/// crosses it.
 const Exhibit cardGlitter("campaign-card-glitter", [](Gallery& gallery) {
     saveFile().setCoins(5000);
     auto& card = stage().add<card_adCampaign>({}).at(metrics().centre());
