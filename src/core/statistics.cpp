@@ -71,7 +71,7 @@ AverageEngagement calculateavgengagament(std::span<const PostFigures> posts, con
             "gets " + perPost(likes + views) + " likes/views and " + perPost(comments) + " comments per post",
             comments / count};
     }
-    // The sentence counts each like once. The sentiment counts it twice, to agree with the backend's scores.
+    // The sentence counts each like once, as a reader would; the sentiment twice, as the backend's scores do.
     return {average, "gets " + perPost(views) + " views and " + perPost(likes + comments) + " likes per post",
             (givenLikes + likes) / count};
 }

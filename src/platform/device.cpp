@@ -27,6 +27,7 @@ QString desktopDeviceId() {
 
 QString languageCode(const QString& localeName) {
     const QString name = QString(localeName).replace('_', '-');
+    // The region is dropped, so that "pt_BR" or "de_AT" still gets its language's texts rather than English.
     return name == "es-MX" ? name : name.section('-', 0, 0);
 }
 

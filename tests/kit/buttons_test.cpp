@@ -57,6 +57,18 @@ TEST_F(Buttons, InAListADragBeyondFifteenUnitsScrollsInstead) {
     EXPECT_THAT(calls, ElementsAre(0, 0));
 }
 
+TEST_F(Buttons, InAListAFingerThatStraysOffButDragsNoFurtherThanTheCutoffStillPresses) {
+    for (const int inList : {1, 0}) {
+        Group& parent = inList ? addList() : stage().top();
+        auto& button =
+            parent.add<QV_BackButton>({.touchDown = false, .callBack = record(), .identifier = inList})
+                .at(kCentre);
+        stroke({{320, 505}, {320, 517}});  // The area ends at 510.
+        button.clean();
+    }
+    EXPECT_THAT(calls, ElementsAre(1));
+}
+
 TEST_F(Buttons, NoCoverOutlivesAnInterruptedPressOrBounce) {
     const std::pair<const char*, std::function<void(Button&)>> cases[] = {
         {"switched off", [](Button& button) { button.active(false); }},

@@ -168,6 +168,17 @@ const Exhibit accountCard("campaign-card", [](Gallery& gallery) {
     gallery.snap();
 });
 
+/// An empty card with coins to spend, as its first star flares, as its square follows, and as the light
+/// crosses it.
+const Exhibit cardGlitter("campaign-card-glitter", [](Gallery& gallery) {
+    saveFile().setCoins(5000);
+    auto& card = stage().add<card_adCampaign>({}).at(metrics().centre());
+    for (const auto& [ms, view] : {std::pair{780, "star"}, {220, "square"}, {3600, "streak"}}) {
+        gallery.wait(ms);
+        gallery.snap(stage().capture(card), view);
+    }
+});
+
 const Exhibit explainer("campaign-explainer", [](Gallery& gallery) {
     present<overlay_adExplain>(stage().top(), {});
     gallery.wait(500);

@@ -3,6 +3,7 @@
 #include "gallery/gallery.h"
 #include "platform/device.h"
 #include "screens/compare/card_compare.h"
+#include "screens/compare/card_homeCompare.h"
 #include "screens/compare/overlay_compare.h"
 #include "screens/compare/share_card.h"
 #include "screens/compare/stat_cell.h"
@@ -110,11 +111,22 @@ void showStillColumn(Gallery& gallery) {
     gallery.snap(stage().capture(sheet, setup().COLOR_PRIMARY), {});
 }
 
+/// The Home teaser alone, as its first star flares, as its square follows, and as the streak crosses it.
+void showTeaserGlitter(Gallery& gallery) {
+    featuredPair(gallery);
+    auto& teaser = stage().add<card_homeCompare>({}).at(metrics().centre());
+    for (const auto& [ms, view] : {std::pair{780, "star"}, {220, "square"}, {3600, "streak"}}) {
+        gallery.wait(ms);
+        gallery.snap(stage().capture(teaser), view);
+    }
+}
+
 const Exhibit collections("collections", {.screen = kNotchedScreen}, showCollections);
 const Exhibit pickPage("compare_pick", {.screen = kNotchedScreen}, showPickPage);
 const Exhibit wholeFight("compare_fight", Driver::Options(), showFight);
 const Exhibit shortFight("compare_short", {.screen = kShortScreen}, showFight, Exhibit::Schemes::DarkOnly);
 const Exhibit draw("compare_draw", {.screen = kNotchedScreen}, showDraw, Exhibit::Schemes::DarkOnly);
+const Exhibit teaserGlitter("compare_teaser", Driver::Options(), showTeaserGlitter);
 const Exhibit stillColumn("compare_column", Driver::Options(), showStillColumn);
 const Exhibit pictureless("compare_no_picture", {.screen = kNotchedScreen}, showPictureless);
 

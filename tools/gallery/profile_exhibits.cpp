@@ -74,6 +74,18 @@ void showHeaders(Gallery& gallery) {
     gallery.snap();
 }
 
+/// The header's two tips: the exact follower count, and the day's gain.
+void showTips(Gallery& gallery) {
+    showAccount(gallery, sampleAccount(gallery, "retrorook"));
+    for (const QString tip : {"388.0K subs", "+1,595 views today"}) {
+        gallery.tap(tip);
+        gallery.wait(600);
+        gallery.snap(tip.section(' ', 1, 1));
+        gallery.tap(tip == "388.0K subs" ? "OK" : "Ok");
+        gallery.wait(300);
+    }
+}
+
 const Exhibit plain("profile_untracked", untracked("circuitsage"));
 const Exhibit famous("profile_famous", untracked("maxmarvelo"));
 const Exhibit hidden("profile_hidden_count", untracked("maskedmaestro"));
@@ -86,6 +98,7 @@ const Exhibit instagram("profile_instagram", edition("brisquel"), showTracked);
 const Exhibit soundcloud("profile_soundcloud", edition("hubreth"), showTracked);
 const Exhibit german("profile_german", edition("cantrel", "de"), showTracked, Exhibit::Schemes::DarkOnly);
 const Exhibit headers("profile_headers", showHeaders);
+const Exhibit tips("profile_tips", showTips);
 
 // Accounts whose records bring no usable picture: a plain one, and one with a fighter of its own.
 const Exhibit pictureless("profile_no_picture", [](Gallery& gallery) {

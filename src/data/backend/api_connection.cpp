@@ -66,7 +66,7 @@ void api_connection::check_for_connection() {
 void api_connection::testAPIS(std::function<void(const SelfTest&)> onFinish) {
     const QString account = "sample";
     const auto registerDeveloper = [this](CallOptions options) {
-        // Unverified, or the developer's id and coins would replace the user's in the save record.
+        // Unverified, so that the developer's id and coins never replace the user's in the save record.
         options.verify_return = false;
         const Json fields = Json::object({{"user_id", "developer"},
                                           {"game_thrive_id", "sample"},

@@ -4,6 +4,7 @@
 #include "core/urls.h"
 #include "data/pages/hashtags.h"
 #include "data/pages/page_data.h"
+#include "data/pages/page_posts.h"
 #include "data/pages/page_request.h"
 #include "data/pages/post_statistics.h"
 #include "engine/base/log.h"
@@ -12,12 +13,14 @@
 namespace vl {
 namespace {
 
+constexpr CountAt kPostCounts[] = {{metric::kLikes, "edge_media_preview_like.count"},
+                                   {metric::kOrganicLikes, "edge_liked_by.count"},
+                                   {metric::kComments, "edge_media_to_comment.count"},
+                                   {metric::kViews, "video_view_count"}};
+
 PostRecord postOf(const QJsonValue& node) {
-    const Json metrics = Json::object({{metric::kLikes, numberOf(node["edge_media_preview_like"]["count"])},
-                                       {metric::kOrganicLikes, numberOf(node["edge_liked_by"]["count"])},
-                                       {metric::kComments, numberOf(node["edge_media_to_comment"]["count"])},
-                                       {metric::kViews, numberOf(node["video_view_count"])}});
-    return PostRecord(
+    return pagePost(
+        node,
         Json::object({{"id", textOf(node["shortcode"])},
                       {"location", textOf(node["location"]["name"])},
                       {"comments_disabled", flagOf(node["comments_disabled"])},
@@ -28,8 +31,8 @@ PostRecord postOf(const QJsonValue& node) {
                       {"video_url", textOf(node["video_url"])},
                       {"is_video", flagOf(node["is_video"])},
                       {"is_likable", true},
-                      {"auto_caption", textOf(node["accessibility_caption"])},
-                      {"metrics", metrics}}));
+                      {"auto_caption", textOf(node["accessibility_caption"])}}),
+        kPostCounts);
 }
 
 void readUser(const QJsonValue& user, const AccountRecord& account) {
@@ -52,12 +55,8 @@ void readUser(const QJsonValue& user, const AccountRecord& account) {
                                        {"followers_hidden", false},
                                        {"metrics", metrics},
                                        {"tags", topTags(compile_top_tags(items, ItemForm::Instagram))}}));
-    std::vector<PostRecord> posts;
-    for (const QJsonValue item : items) {
-        if (const PostRecord post = postOf(item["node"]); post.timestamp())
-            posts.push_back(post);
-    }
-    storePosts(account, posts, {metric::kLikes, metric::kOrganicLikes, metric::kComments, metric::kViews});
+    storePagePosts(
+        account, items, [](const QJsonValue& item) { return postOf(item["node"]); }, kPostCounts);
     account.json().ensureObject("bucket").ensureObject("schedule");
     storeSentiments(account);
 }

@@ -25,6 +25,7 @@ int zoneOffset(const QString& zone) {
 /// German groups thousands with "." and writes "," as the decimal point. Its "Mrd." is a billion.
 std::optional<double> countInEitherLanguage(QString text, const QString& english, const QString& german) {
     if (text.contains(german))
+        // Reading the decimal comma, so that "1,2 Mio." is not read as twelve million.
         return parse_number(text.remove(german).remove('.').replace(',', '.').replace("Mrd", "B"));
     return parse_number(withoutNoun(text, english));
 }

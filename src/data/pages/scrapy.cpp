@@ -94,6 +94,7 @@ void scrapy::getInfo(Owner& owner, const QString& name, RecordCallback callback,
         return call(callback, entry->clone());
 
     const auto onAnswer = [this, name, callback](const std::optional<AccountRecord>& record) {
+        // A failed read is not remembered, so that looking the name up again tries the page again.
         if (record && !ApiError::in(record->json()))
             remember(name, *record);
         call(callback, record);

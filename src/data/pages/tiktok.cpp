@@ -2,6 +2,7 @@
 
 #include "data/pages/hashtags.h"
 #include "data/pages/page_data.h"
+#include "data/pages/page_posts.h"
 #include "data/pages/post_statistics.h"
 #include "engine/base/log.h"
 #include "engine/base/loop.h"
@@ -91,22 +92,23 @@ QJsonArray itemsIn(const QJsonValue& state) {
     return list;
 }
 
+constexpr CountAt kPostCounts[] = {{metric::kLikes, "stats.diggCount"},
+                                   {metric::kShares, "stats.shareCount", 0},
+                                   {metric::kComments, "stats.commentCount"},
+                                   {metric::kViews, "stats.playCount"}};
+
 PostRecord postOf(const QJsonValue& item, const QString& profileAddress) {
-    const QJsonValue stats = item["stats"];
     auto cover = textOf(item["video"]["originCover"]).text();
     if (cover)
         cover->replace("\\u002F", "/");
-    const Json metrics = Json::object({{metric::kLikes, numberOf(stats["diggCount"])},
-                                       {metric::kShares, numberOf(stats["shareCount"]).value_or(0)},
-                                       {metric::kComments, numberOf(stats["commentCount"])},
-                                       {metric::kViews, numberOf(stats["playCount"])}});
-    const PostRecord post(Json::object({{"id", idOf(item["id"])},
-                                        {"duration", numberOf(item["video"]["duration"])},
-                                        {"text", textOf(item["desc"])},
-                                        {"timestamp", numberOf(item["createTime"])},
-                                        {"image_url", cover},
-                                        {"is_video", true},
-                                        {"metrics", metrics}}));
+    const PostRecord post = pagePost(item,
+                                     Json::object({{"id", idOf(item["id"])},
+                                                   {"duration", numberOf(item["video"]["duration"])},
+                                                   {"text", textOf(item["desc"])},
+                                                   {"timestamp", numberOf(item["createTime"])},
+                                                   {"image_url", cover},
+                                                   {"is_video", true}}),
+                                     kPostCounts);
     post.json().set("link", profileAddress + "video/" + post.id() + '/');
     for (const char* key : {"takeDown", "isAd", "shareEnabled"})
         post.json().set(key, item[key].isBool() ? flagOf(item[key]) : numberOf(item[key]));
@@ -115,13 +117,9 @@ PostRecord postOf(const QJsonValue& item, const QString& profileAddress) {
 
 void readItems(const QJsonArray& items, const AccountRecord& account) {
     const QString profileAddress = serviceInfo(editionOf(Network::TikTok).code)->getLink(account.username());
-    std::vector<PostRecord> posts;
-    for (const QJsonValue item : items) {
-        if (const PostRecord post = postOf(item, profileAddress); post.timestamp())
-            posts.push_back(post);
-    }
     account.json().set("tags", topTags(compile_top_tags(items, ItemForm::TikTok)));
-    storePosts(account, posts, {metric::kLikes, metric::kShares, metric::kComments, metric::kViews});
+    const std::vector<PostRecord> posts = storePagePosts(
+        account, items, [&](const QJsonValue& item) { return postOf(item, profileAddress); }, kPostCounts);
     account.insight().merge(account_metrics(posts));
 }
 

@@ -41,7 +41,7 @@ public:
     /// Starts a transition that moves no node: its `onStep` does the work.
     Task animate(Motion motion);
 
-    /// Cancels this owner's transitions with that tag, and nobody else's.
+    /// Cancels this owner's transitions with that tag, and nobody else's, so no view stops another's motion.
     void cancel(const QString& tag);
 
     /// Cancels this owner's timers, transitions and requests, and keeps its listeners.

@@ -40,6 +40,7 @@ std::optional<double> fittingFontSize(const QString& text, const TextStyle& styl
     }
     if (!fit.height)
         return style.size;
+    // Shrinking first until the longest word fits keeps a word from being broken across two lines.
     const double start = fit.width ? sizeForWholeWords(text, style, *fit.width) : style.size;
     return largestFittingSize(text, style.sized(start), {fit.width, fit.height});
 }

@@ -176,7 +176,8 @@ void Overlay::close(Callback report) {
 
 void Overlay::hideOnBackdropTouch() {
     backdrop_->onTouch([this](const Touch& touch) {
-        if (!touch.isOver())  // The finger that opened the overlay may be lifted only now.
+        // A lift alone never closes: the finger that opened the overlay is often lifted over its backdrop.
+        if (!touch.isOver())
             dismiss();
         return true;
     });

@@ -38,7 +38,7 @@ private:
         if (const ScrollHost list = scrollHost(); list.isMoving())
             return list.catchWith(touch);
         stage().input().setFocus(node_);
-        firstMove_.reset();
+        firstMove_ = reactions_.measuresFromLanding ? std::optional(touch.position) : std::nullopt;
         area_ = node_.bounds();  // Before any feedback shrinks the node away from under the finger.
         call(reactions_.touchStart, touch);
     }
@@ -52,8 +52,7 @@ private:
         const ScrollHost list = scrollHost();
         const bool handsOver = list && (std::abs(drag.x()) > reactions_.cutoff.width() ||
                                         std::abs(drag.y()) > reactions_.cutoff.height());
-        const QPointF point = node_.parent()->contentToLocal(touch.position);
-        const bool isOnNode = area_.contains(point) || node_.bounds().contains(point);
+        const bool isOnNode = (list && reactions_.staysInList) || isOn(touch.position);
         if (isOnNode && !handsOver && !touch.isOver())
             return;
 
@@ -63,6 +62,13 @@ private:
         call(isOnNode && !handsOver && touch.phase == Phase::Ended ? reactions_.touchEnd
                                                                    : reactions_.touchCancel,
              touch);
+    }
+
+    bool isOn(QPointF position) const {
+        if (const Node* shape = reactions_.boundsShape)
+            return shape->localBounds().contains(shape->contentToLocal(position));
+        const QPointF point = node_.parent()->contentToLocal(position);
+        return area_.contains(point) || node_.bounds().contains(point);
     }
 
     Node& node_;
@@ -122,12 +128,12 @@ Task simpleTouchHandler(Node& node, PressReactions reactions) {
     });
 }
 
-void addToolTip(Node& node, const QString& title, const QString& body) {
+void addToolTip(Node& node, const QString& title, const QString& body, TipAlert alert) {
     node.keep(node.parent()
                   ->add<Rect>(node.bounds().width() * kUnderlineShare, kUnderlineHeight, setup().COLOR_ACCENT)
                   .inside(node, anchor::bottom));
-    node.onTap([title, body] {
-        if (QVG().alert)
+    node.onTap([title, body, alert] {
+        if (QVG().alert && alert == TipAlert::Card)
             QVG().alert({.title = title, .body = body, .buttons = {{.title = "Ok", .isDefault = true}}});
         else
             call(QVG().showAlert, KitAlert{title, body, {"OK"}});

@@ -11,7 +11,8 @@ enum class Feedback { None, Shrink, Dim };
 /// view scrolls instead. Neither the touch nor its tap reaches what lies beneath.
 Task onPress(Node& node, Callback action, Feedback feedback = Feedback::Shrink);
 
-/// The reactions of `touchHandlerV2`. Each press ends in exactly one of `touchEnd` and `touchCancel`.
+/// The reactions of `touchHandlerV2`, and how it judges a press. Each press ends in exactly one of `touchEnd`
+/// and `touchCancel`.
 struct PressReactions {
     using Reaction = std::function<void(const Touch&)>;
 
@@ -20,8 +21,15 @@ struct PressReactions {
     Reaction touchMove;
     Reaction touchEnd;
     Reaction touchCancel;
-    /// How far a drag may go, from its first move, before the enclosing scroll view gets the touch.
+    /// How far a drag may go, from its first move unless told otherwise, before the enclosing scroll view
+    /// gets the touch.
     QSizeF cutoff{10, 10};
+    /// Drags count from where the finger landed rather than from its first move.
+    bool measuresFromLanding = false;
+    /// The shape the finger must stay on, when it is not the pressed node itself.
+    const Node* boundsShape = nullptr;
+    /// Inside a scroll view only a drag beyond the cutoff ends the press early, wherever the finger goes.
+    bool staysInList = false;
 };
 
 /// The press handling beneath `onPress`, for a node that needs each step of it.
@@ -33,8 +41,12 @@ Task touch_handler(Node& node, PressReactions reactions);
 /// Reports the phases that hit the node, without focus or bounds.
 Task simpleTouchHandler(Node& node, PressReactions reactions);
 
-/// Underlines a node that has been placed, and explains it in an alert when it is tapped.
-void addToolTip(Node& node, const QString& title, const QString& body);
+/// Which alert explains a tool tip: the app's alert card, or the kit's plain alert.
+enum class TipAlert { Card, Kit };
+
+/// Underlines a node that has been placed, and explains it in an alert when it is tapped. The kit's alert
+/// stands in for the card where the app has none.
+void addToolTip(Node& node, const QString& title, const QString& body, TipAlert alert = TipAlert::Card);
 
 /// Jitters around the start value, less and less: for a transition to where the node already is.
 Easing shakeEasing(double amplitude = 40);

@@ -4,7 +4,6 @@
 #include "core/text_fitting.h"
 #include "engine/display/stage.h"
 #include "kit/base/screen_cover.h"
-#include "kit/base/scroll_host.h"
 
 namespace vl {
 namespace {
@@ -40,7 +39,15 @@ void Button::readd_touch() {
     tapListener_.cancel();
     if (!isActive_)
         return;
-    touchListener_ = hitArea_->onTouch([this](const Touch& touch) { return handle(touch); });
+    if (!behaviour_.touchDown) {
+        touchListener_ = touchHandlerV2(*hitArea_, pressReactions());
+    } else {
+        touchListener_ = hitArea_->onTouch([this](const Touch& touch) {
+            if (touch.phase == Phase::Began)
+                behaviour_.callBack.run(behaviour_.identifier);
+            return true;
+        });
+    }
     tapListener_ = hitArea_->onTap([] {});
 }
 
@@ -64,46 +71,33 @@ void Button::animate() {
     animate({.time = delay, .tag = kBounceTag, .onComplete = [this] { animationCover_.clean(); }});
 }
 
-bool Button::handle(const Touch& touch) {
-    if (touch.phase != Phase::Began)
-        followPress(touch);
-    else if (behaviour_.touchDown)
-        behaviour_.callBack.run(behaviour_.identifier);
-    else if (const ScrollHost list(*this); list.isMoving())
-        list.catchWith(touch);
-    else
-        beginPress(touch);
-    return true;
+/// Unlike other press areas, a button measures a drag from where the finger landed, and inside a list it
+/// stays pressed wherever the finger goes until a drag hands it over.
+PressReactions Button::pressReactions() {
+    const auto end = [this](const Touch&) { endTouchCleanUp(); };
+    return {.touchStart = [this](const Touch&) { beginPress(); },
+            .touchEnd =
+                [this, end](const Touch& touch) {
+                    behaviour_.callBack.run(behaviour_.identifier);
+                    end(touch);
+                },
+            .touchCancel = end,
+            .cutoff = {dragCutoff_, dragCutoff_},
+            .measuresFromLanding = true,
+            .boundsShape = boundsShape_,
+            .staysInList = true};
 }
 
-void Button::beginPress(const Touch& touch) {
+void Button::beginPress() {
     if (behaviour_.exclusiveTouch && !pressCover_)
         pressCover_ = coverScreen(*this);
     showPressed(true);
-    pressStart_ = touch.position;
-    stage().input().setFocus(*hitArea_);
-}
-
-void Button::followPress(const Touch& touch) {
-    if (!pressStart_)
-        return;
-    const ScrollHost list(*this);
-    const QPointF drag = touch.position - *pressStart_;
-    if (list && std::max(std::abs(drag.x()), std::abs(drag.y())) > dragCutoff_) {
-        endTouchCleanUp();
-        return list.take(touch);
-    }
-    const bool hasLeft =
-        !list && !boundsShape_->localBounds().contains(boundsShape_->contentToLocal(touch.position));
-    if (!hasLeft && touch.phase == Phase::Ended)
-        behaviour_.callBack.run(behaviour_.identifier);
-    if (hasLeft || touch.isOver())
-        endTouchCleanUp();
+    isPressed_ = true;
 }
 
 void Button::endTouchCleanUp() {
     // The callback may have cleaned the button, and with it the focus and the cover.
-    if (!std::exchange(pressStart_, std::nullopt) || hasEnded())
+    if (!std::exchange(isPressed_, false) || hasEnded())
         return;
     stage().input().releaseFocus(*hitArea_);
     showPressed(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/base/press.h"
 #include "kit/base/view.h"
 
 namespace vl {
@@ -64,9 +65,8 @@ protected:
     void swell(Node& part, bool isPressed);
 
 private:
-    bool handle(const Touch& touch);
-    void beginPress(const Touch& touch);
-    void followPress(const Touch& touch);
+    PressReactions pressReactions();
+    void beginPress();
     void endTouchCleanUp();
 
     Behaviour behaviour_;
@@ -74,7 +74,7 @@ private:
     bool isActive_ = true;
     Rect* hitArea_ = nullptr;
     const Node* boundsShape_ = nullptr;
-    std::optional<QPointF> pressStart_;
+    bool isPressed_ = false;
     Task touchListener_, tapListener_;
     Weak<Node> pressCover_, animationCover_;
 };

@@ -21,6 +21,7 @@ QV_CheckBox::QV_CheckBox(Options options) : View("QV_CheckBox") {
     auto& box = add<RoundedRect>(kBoxSide, kBoxSide, 2, kClear)
                     .atY(-4)
                     .rightAt(-options.width.value_or(kDefaultWidth) / 2 - kBoxGap);
+    // In the caption's colour: the primary colour is the screen's own, and the box would vanish against it.
     box.setStroke(darkenColor(options.color), 3);
     const auto paintIn = [&caption](Color color) {
         return [&caption, color](const Touch&) { caption.setTextColor(color); };

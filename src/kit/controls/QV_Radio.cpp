@@ -11,6 +11,7 @@ constexpr double kGap = 20;
 }  // namespace
 
 QV_Radio::QV_Radio(Options options) : Container(options.width, options.height), options_(std::move(options)) {
+    // Options follow one another with a gap, and the row shrinks into the box, so long texts never overlap.
     auto& row = add<Group>();
     for (int value = 1; value <= options_.text.size(); ++value) {
         const QRectF taken = row.localBounds();

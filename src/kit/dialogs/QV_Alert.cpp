@@ -55,7 +55,7 @@ void QV_Alert::createContent() {
     const double buttonHeight = screen.standardizeSize(100);
     addButtons(box, buttonHeight);
 
-    // However long it is, the message stays between the separator and the buttons.
+    // The message's room ends above the buttons, not at their middle, so a long one never runs under them.
     const double top = separator.bottom() + kMargin;
     const double bottom = box.bottom() - kButtonLift - buttonHeight - kMargin;
     auto& message = front_->add<QV_Label>({.text = options_.message,

@@ -46,7 +46,7 @@ card_alert::card_alert(Options options)
     const int buttonCount = int(options_.buttons.size());
     auto& title = addText(options_.title, titleFont(36), fitted(width - 2 * kMargin, kTitleHeight));
     const double heightWithoutBody = title.height() + 8 * kMargin + buttonCount * kRoomPerBar;
-    // The panel grows with its message, but not so far that its buttons leave the screen.
+    // The panel grows with its message, but one too long for the screen shrinks, so the buttons stay on it.
     const double bodyRoom = std::max(safeBox().height() - heightWithoutBody, kTitleHeight);
     auto& body =
         addText(options_.body, regular(30).aligned(Align::Left), fitted(width - 4 * kMargin, bodyRoom));

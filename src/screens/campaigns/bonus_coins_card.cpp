@@ -4,7 +4,7 @@
 #include "core/setup.h"
 #include "screens/campaigns/campaign_parts.h"
 #include "screens/campaigns/campaign_texts.h"
-#include "screens/campaigns/glitter.h"
+#include "screens/common/glitter.h"
 
 namespace vl {
 namespace {

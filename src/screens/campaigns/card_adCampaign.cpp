@@ -6,7 +6,7 @@
 #include "kit/buttons/QV_BackButton.h"
 #include "screens/campaigns/campaign_parts.h"
 #include "screens/campaigns/campaign_row.h"
-#include "screens/campaigns/glitter.h"
+#include "screens/common/glitter.h"
 
 namespace vl {
 namespace {
@@ -66,7 +66,7 @@ void card_adCampaign::addHeader(const QRectF& box) {
 
 void card_adCampaign::addSparkle(QSizeF size) {
     add<LightSweep>({.size = size, .thickness = 30, .delay = 3500, .repeats = true});
-    add<Twinkle>(size);
+    add<Twinkle>({.size = size});
 }
 
 }  // namespace vl

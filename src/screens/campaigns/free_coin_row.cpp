@@ -1,7 +1,7 @@
 #include "screens/campaigns/free_coin_row.h"
 
 #include "core/setup.h"
-#include "screens/campaigns/glitter.h"
+#include "screens/common/glitter.h"
 
 namespace vl {
 namespace {

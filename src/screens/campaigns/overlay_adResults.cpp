@@ -8,9 +8,9 @@
 #include "kit/dialogs/card_achievements.h"
 #include "screens/campaigns/campaign_parts.h"
 #include "screens/campaigns/card_animateAdStats.h"
-#include "screens/campaigns/glitter.h"
 #include "screens/campaigns/overlay_adConfigure.h"
 #include "screens/campaigns/results_blocks.h"
+#include "screens/common/glitter.h"
 #include "services/review.h"
 
 namespace vl {

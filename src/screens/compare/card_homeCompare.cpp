@@ -12,6 +12,7 @@
 #include "kit/base/screen_cover.h"
 #include "platform/device.h"
 #include "screens/common/card_history.h"
+#include "screens/common/glitter.h"
 
 namespace vl {
 namespace {
@@ -27,43 +28,14 @@ constexpr double kInset = 8;
 
 constexpr Color kStreakTint = Color::grey(0.4);
 constexpr double kStreakWidth = 44;
-constexpr double kStreakReach = 0.7;
 constexpr double kStreakDelayMs = 3500;
-constexpr double kStreakMs = 2000;
-
-constexpr Color kGold = Color::rgb(255, 190, 40);
-constexpr double kSparkleMs = 300;
-constexpr double kFirstSparkleDelayMs = 500;
-constexpr double kSquareLag = 0.67;
+constexpr double kStarSide = 40;
+constexpr double kSquareSide = 10;
 constexpr double kFaint = 0.01;
 
 constexpr double kFlightMs = 500;
 constexpr double kPictureFlightMs = 450;
 constexpr double kFadeDelayMs = 100;
-
-/// Turns a half round, flaring up and dying down, and then cleans itself.
-void twinkle(Node& piece, double delay, Callback onEnd = {}) {
-    const auto dieDown = [&piece, onEnd] {
-        const auto end = [&piece, onEnd] {
-            call(onEnd);
-            piece.clean();
-        };
-        piece.animate(piece, {.scale = 0.3,
-                              .rotation = 180,
-                              .alpha = 0.1,
-                              .time = kSparkleMs,
-                              .easing = Ease::OutSine,
-                              .onComplete = end});
-    };
-    piece.setAlpha(kFaint);
-    piece.animate(piece, {.scale = 1,
-                          .rotation = 90,
-                          .alpha = 1,
-                          .time = kSparkleMs,
-                          .delay = delay,
-                          .easing = Ease::InSine,
-                          .onComplete = dieDown});
-}
 
 }  // namespace
 
@@ -92,8 +64,7 @@ void card_homeCompare::createContent() {
         ->add<QV_Text>(QLocale::c().toString(localTime(double(now())), "MMM dd"),
                        titleFont(22).in(setup().COLOR_SUBTEXT))
         .inside(*background_, anchor::bottom, kInset / 2);
-    createHighlight();
-    createStar(kFirstSparkleDelayMs);
+    addGlitter();
 }
 
 /// Gives the winner of the pair's last fight.
@@ -124,27 +95,15 @@ void card_homeCompare::addTile(const AccountRecord& account, double x, bool isCh
     animate(banner, {.xScale = 0.8, .onComplete = springBack});
 }
 
-void card_homeCompare::createHighlight() {
-    const double reach = kStreakReach * options_.width;
-    auto& streak = window_->add<Image>(appImage("paper_tear.png"), 2 * options_.height, kStreakWidth)
-                       .atX(-reach)
-                       .tinted(kStreakTint)
-                       .rotated(45)
-                       .withAlpha(0.5);
-    streak.setBlend(Blend::Add);
-    const auto again = [this, &streak] {
-        streak.clean();
-        createHighlight();
-    };
-    animate(streak, {.x = reach, .time = kStreakMs, .delay = kStreakDelayMs, .onComplete = again});
-}
-
-void card_homeCompare::createStar(double delay) {
-    const QPointF place{rng().real(-0.4, 0.4) * options_.width, rng().real(-0.35, 0.35) * options_.height};
-    const Color color = setup().isDark() ? kWhite : kGold;
-    twinkle(window_->add<Image>(appImage("4pointstar.png"), 40).tinted(color).at(place).scaled(0.3), delay);
-    twinkle(window_->add<RoundedRect>(10, 10, 3, color).at(place).scaled(0.7),
-            delay + kSquareLag * kSparkleMs, [this] { createStar(rng().between(100, 500)); });
+void card_homeCompare::addGlitter() {
+    const QSizeF size = window_->size();
+    window_->add<LightSweep>({.size = size,
+                              .thickness = kStreakWidth,
+                              .delay = kStreakDelayMs,
+                              .repeats = true,
+                              .angle = 45,
+                              .tint = kStreakTint});
+    window_->add<Twinkle>({.size = size, .starSide = kStarSide, .squareSide = kSquareSide});
 }
 
 Picture card_homeCompare::captureForeground() {

@@ -35,8 +35,7 @@ private:
     void createContent() override;
     std::optional<int> choosePair();
     void addTile(const AccountRecord& account, double x, bool isChampion);
-    void createHighlight();
-    void createStar(double delay);
+    void addGlitter();
     Picture captureForeground();
     void endFlight();
 

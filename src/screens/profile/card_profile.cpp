@@ -1,6 +1,5 @@
 #include "screens/profile/card_profile.h"
 
-#include "core/alerts.h"
 #include "core/numbers.h"
 #include "core/setup.h"
 #include "core/text_fitting.h"
@@ -231,9 +230,6 @@ void card_profile::addCounts(const QRectF& row, const DayChanges& changes) {
 }
 
 void card_profile::addCount(const Count& count, const QRectF& slot) {
-    constexpr double kUnderlineShare = 0.8;
-    constexpr double kUnderlineHeight = 2;
-
     const auto& text = addText(count.text, bold(kCountSize), oneLine(slot.width())).inside(slot);
     if (count.change != 0) {
         addChangeBadge(*this, {.change = count.change, .form = ChangeForm::Grouped, .width = slot.width()})
@@ -242,11 +238,8 @@ void card_profile::addCount(const Count& count, const QRectF& slot) {
     }
     if (count.exact <= kLargestPlainCount)
         return;
-    add<Rect>(slot.width() * kUnderlineShare, kUnderlineHeight, setup().COLOR_ACCENT)
-        .inside(slot, anchor::bottom);
-    add<Rect>(slot.size(), kClear).inside(slot).onTap([count] {
-        showAlert({count.title, pretty_comma(count.exact), {"OK"}});
-    });
+    addToolTip(add<Rect>(slot.size(), kClear).inside(slot), count.title, pretty_comma(count.exact),
+               TipAlert::Kit);
 }
 
 Placed<Group>& card_profile::addPrivateStamp() {

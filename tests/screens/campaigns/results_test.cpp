@@ -7,10 +7,10 @@
 #include "platform/shell.h"
 #include "screens/campaigns/card_adCampaign.h"
 #include "screens/campaigns/card_animateAdStats.h"
-#include "screens/campaigns/glitter.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
 #include "screens/campaigns/overlay_adResults.h"
 #include "screens/campaigns/results_blocks.h"
+#include "screens/common/glitter.h"
 #include "support/printers.h"
 
 namespace vl {

@@ -1,4 +1,4 @@
-#include "screens/campaigns/glitter.h"
+#include "screens/common/glitter.h"
 
 #include <QLineF>
 
@@ -15,6 +15,13 @@ constexpr double kSweepReach = 0.7;
 
 constexpr Color kGold = Color::rgb(245, 180, 20);
 constexpr double kFlashMs = 300;
+constexpr double kFirstFlashMs = 500;
+/// How far into the star's flash its square begins, as a share of a flash.
+constexpr double kSquareLag = 0.67;
+constexpr double kStarScale = 0.3;
+constexpr double kSquareScale = 0.7;
+constexpr double kSquareRounding = 0.3;
+constexpr double kUnseenAlpha = 0.01;
 constexpr double kFadedAlpha = 0.1;
 
 constexpr double kBurstEveryMs = 400;
@@ -42,7 +49,8 @@ void LightSweep::sweep() {
     const double reach = kSweepReach * width();
     const double length = 2 * (height() + options_.thickness);
     auto& streak = add<Image>(appImage("paper_tear.png"), length, options_.thickness)
-                       .rotated(-45)
+                       .tinted(options_.tint)
+                       .rotated(options_.angle)
                        .withAlpha(0.5)
                        .atX(-reach);
     streak.setBlend(Blend::Add);
@@ -52,20 +60,24 @@ void LightSweep::sweep() {
                      }});
 }
 
-Twinkle::Twinkle(QSizeF size) : Container(size) {
-    shineAfter(500);
+Twinkle::Twinkle(Options options) : Container(options.size), options_(options) {
+    shineAfter(kFirstFlashMs);
 }
 
 void Twinkle::shineAfter(double delay) {
     const QPointF place = randomPointIn(0.8 * width(), 0.7 * height());
     const Color color = setup().isDark() ? kWhite : kGold;
-    flash(add<Image>(appImage("4pointstar.png"), 30).tinted(color).at(place), 0.3, delay);
-    flash(add<RoundedRect>(9, 9, 2, color).at(place), 0.7, delay + 0.67 * kFlashMs,
-          [this] { shineAfter(rng().between(100, 500)); });
+    const double square = options_.squareSide;
+    flash(
+        add<Image>(appImage("4pointstar.png"), options_.starSide).tinted(color).at(place).scaled(kStarScale),
+        delay);
+    flash(add<RoundedRect>(square, square, kSquareRounding * square, color).at(place).scaled(kSquareScale),
+          delay + kSquareLag * kFlashMs, [this] { shineAfter(rng().between(100, 500)); });
 }
 
-void Twinkle::flash(Node& glint, double smallestScale, double delay, Callback onGone) {
-    const Motion fade{.scale = smallestScale,
+/// Flares up from where it was placed, turning a quarter round, and dies down the next quarter.
+void Twinkle::flash(Node& glint, double delay, Callback onGone) {
+    const Motion fade{.scale = kStarScale,
                       .rotation = 180,
                       .alpha = kFadedAlpha,
                       .time = kFlashMs,
@@ -74,8 +86,7 @@ void Twinkle::flash(Node& glint, double smallestScale, double delay, Callback on
                           glint.clean();
                           call(onGone);
                       }};
-    glint.setScale(smallestScale);
-    glint.setAlpha(0);
+    glint.setAlpha(kUnseenAlpha);
     animate(glint, {.scale = 1,
                     .rotation = 90,
                     .alpha = 1,

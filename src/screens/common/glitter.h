@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/color.h"
 #include "engine/display/group.h"
 
 namespace vl {
@@ -14,6 +15,9 @@ public:
         double time = 2000;
         /// Sweeps again and again, each time after the delay.
         bool repeats = false;
+        /// Clockwise, from lying flat.
+        double angle = -45;
+        Color tint = kWhite;
     };
 
     explicit LightSweep(Options options);
@@ -24,14 +28,22 @@ private:
     Options options_;
 };
 
-/// Stars that light up one after the other, each somewhere else in an area.
+/// Stars that light up one after the other, each somewhere else in an area, a small square following each.
 class Twinkle : public Container {
 public:
-    explicit Twinkle(QSizeF size);
+    struct Options {
+        QSizeF size;
+        double starSide = 30;
+        double squareSide = 9;
+    };
+
+    explicit Twinkle(Options options);
 
 private:
     void shineAfter(double delay);
-    void flash(Node& glint, double smallestScale, double delay, Callback onGone = {});
+    void flash(Node& glint, double delay, Callback onGone = {});
+
+    Options options_;
 };
 
 /// Bursts of streaks all over an area.
