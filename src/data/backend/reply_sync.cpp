@@ -88,6 +88,7 @@ void takeCommonFields(const Json& data) {
     if (store("is_private", data["is_private"]))
         store("account_exists", true);
     const bool hasTrending = store("trending", listOrAbsent(data["trending"]));
+    // They may come after the collections were stored, as the registration's answer does at a first start.
     if (store("topposts", listOrAbsent(data["topposts"])) || hasTrending)
         followLocalCollections();
     if (hasTrending)
