@@ -1,3 +1,4 @@
+#include "data/matchup.h"
 #include "data/metric_tiles.h"
 #include "data/simple_date.h"
 #include "data/tracking_consent.h"
@@ -81,13 +82,39 @@ TEST(Records, AccountIsFitToShowOrMissing) {
     }
 }
 
-TEST(Records, MissingCountsBecomeZeroAndTheOthersStay) {
-    const AccountRecord account(
-        json("{'metrics': {'posts': 12, 'followers': null, 'following': 'many', 'x': 1}, 'insight': {}}"));
-    account.fillMissingCounts();
-    account.insight().zeroMissing({metric::kViews});
-    EXPECT_EQ(account.metrics().json().encode(), R"({"followers":0,"following":0,"posts":12,"x":1})");
-    EXPECT_EQ(account.insight().json().encode(), R"({"views":0})");
+TEST(Records, OnlyAbsentCountsBecomeZero) {
+    // What a page or the backend sent for `followers`, what the record then holds and what it reads as.
+    const struct {
+        const char* sent;
+        const char* kept;
+        std::optional<double> read;
+    } cases[] = {{"4100000", "4100000", 4100000},
+                 {"'4100000'", "\"4100000\"", 4100000},
+                 {"'1.5e6'", "\"1.5e6\"", 1500000},
+                 {"0", "0", 0},
+                 {"'many'", "\"many\"", std::nullopt},
+                 {"null", "0", 0},
+                 {"true", "0", 0},
+                 {"{}", "0", 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sent);
+        const AccountRecord account(json(QByteArray("{'metrics': {'followers': ") + each.sent + "}}"));
+        account.fillMissingCounts();
+        EXPECT_EQ(account.metrics().json()[metric::kFollowers].encode(), each.kept);
+        EXPECT_EQ(account.metrics().followers(), each.read);
+        EXPECT_EQ(account.metrics().json()[metric::kPosts].encode(), "0");
+    }
+}
+
+TEST(Records, CountsSentAsTextTakePartInAComparison) {
+    const TestCore app;
+    const AccountRecord own(json("{'metrics': {'followers': '4100000', 'posts': '120'}}"));
+    const AccountRecord other(json("{'metrics': {'followers': 5000, 'posts': 80}}"));
+    own.fillMissingCounts();
+    const Matchup pair(own, other, {});
+    EXPECT_EQ(pair.getStat(2).valueText, "4.1M");
+    EXPECT_EQ(pair.getStat(2).outcome, Outcome::WIN);
+    EXPECT_EQ(pair.getStat(5).outcome, Outcome::WIN);
 }
 
 TEST(Records, TrackedAccountReadsOnlySoundPoints) {

@@ -1,3 +1,4 @@
+#include "data/metric_tiles.h"
 #include "data/pages/hashtags.h"
 #include "data/pages/instagram.h"
 #include "data/pages/page_text.h"
@@ -107,7 +108,14 @@ TEST_F(Readers, ChannelAndFeed) {
     expectMembers(account.posts()[0].json(), json(R"({
         'text': 'Mice & #Owls', 'link': 'https://www.youtube.com/watch?v=one',
         'image_url': 'https://pictures.test/one.jpg', 'metrics': {'likes': 180, 'engagement': 15345}})"));
-    EXPECT_EQ(account.posts()[1].metrics().views(), 0);
+    // Counts that the feed does not give stay missing, so that no tile shows them as 0.
+    EXPECT_FALSE(account.posts()[0].metrics().comments());
+    EXPECT_FALSE(account.posts()[1].metrics().views());
+    EXPECT_FALSE(account.posts()[1].metrics().comments());
+    QStringList tiles;
+    for (const MetricTile& tile : configureMetricsForPlatform(account.posts()[0].metrics()))
+        tiles += tile.title + ' ' + tile.subtitle;
+    EXPECT_THAT(tiles, ElementsAre("Views 15.3K", "Likes ~180", "Dislikes ~20"));
     EXPECT_EQ(account.schedule()->count(0, 10), 1);
     EXPECT_EQ(account.schedule()->count(6, 23), 1);
     EXPECT_FALSE(account.schedule()->hasDay(1));
@@ -226,6 +234,7 @@ TEST_F(Readers, InstagramProfile) {
     expectMembers(account.posts()[0].json(),
                   json("{'link': '/p/a1/', 'text': 'Hi #Moss', 'location': 'Woods'}"));
     EXPECT_EQ(account.posts()[1].text(), "");
+    EXPECT_FALSE(account.posts()[1].metrics().views());
 
     EXPECT_FALSE(readInstagramProfile(account, "<html>Login</html>"));
     EXPECT_FALSE(readInstagramProfile(account, "<h2>Restricted profile</h2>"));

@@ -1,4 +1,5 @@
 #include "core/times.h"
+#include "data/backend/reply_sync.h"
 #include "data/records/collections_record.h"
 #include "data/records/head2head_record.h"
 #include "data/records/history_entry.h"
@@ -54,6 +55,45 @@ TEST_F(SavedRecords, CollectionsGainTheLocalListsWithoutListingAnAccountTwice) {
     EXPECT_FALSE(storeCollections(replyWith("{'collections':[]}")));
     EXPECT_FALSE(storeCollections(replyWith("{'collections':'none','users':[]}")));
     EXPECT_EQ(saveFile().json(), before);
+}
+
+TEST_F(SavedRecords, TheLocalListsFollowTrendingAccountsAndTopPostsThatComeLater) {
+    const auto members = [] {
+        QStringList lines;
+        for (const CollectionMember& member : storedCollections().users())
+            lines += member.user().username() + ':' + member.related().join('+');
+        return lines;
+    };
+    takeCommonFields(json("{'trending':[{'username':'ann'}]}"));
+    EXPECT_TRUE(storedCollections().isEmpty());
+
+    saveFile().setTrending(Json::array());
+    saveFile().setTopposts(Json::array());
+    ASSERT_TRUE(
+        storeCollections(replyWith("{'collections':[{'id':'music'}],'users':["
+                                   "{'user':{'username':'ann'},'related':['music']},"
+                                   "{'user':{'username':'bo','metrics':{'followers':9}}}]}")));
+    const double stamp = saveFile().collectionsLastUpdate();
+    loop().skipCalendar(10);
+
+    takeCommonFields(
+        json("{'trending':[{'username':'ann'},{'username':'cy'}],"
+             "'topposts':[{'username':'bo','toppost':{'id':'b'},'metrics':{'z_score':3}}]}"));
+    EXPECT_EQ(members(), QStringList({"ann:music+trending", "bo:topposts", "cy:trending"}));
+    expectMembers(storedCollections().users()[1].user().json(),
+                  json("{'toppost':{'id':'b'},'metrics':{'followers':9,'z_score':3}}"));
+    EXPECT_FALSE(followLocalCollections());
+
+    // The next answer's lists replace the earlier ones; the backend's members and their own lists stay.
+    takeCommonFields(json("{'trending':[{'username':'dan'}],'topposts':[]}"));
+    EXPECT_EQ(members(), QStringList({"ann:music", "bo:", "dan:trending"}));
+    EXPECT_EQ(storedCollections().users()[1].user().json(),
+              json("{'username':'bo','metrics':{'followers':9}}"));
+    QStringList lists;
+    for (const CollectionEntry& entry : storedCollections().collections())
+        lists += entry.id();
+    EXPECT_EQ(lists, QStringList({"music", "trending", "topposts"}));
+    EXPECT_EQ(saveFile().collectionsLastUpdate(), stamp);
 }
 
 TEST_F(SavedRecords, AWinnerBelongsToThePairThatFought) {

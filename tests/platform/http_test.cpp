@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -108,6 +110,23 @@ TEST_F(Network, APostIsSentOnceWhenAKeptConnectionCloses) {
     EXPECT_TRUE(
         fetch({.url = url("/hang-up"), .method = "POST", .body = R"({"coins":500})"}).isTransportError());
     EXPECT_EQ(paths.count("/hang-up"), 1);
+}
+
+TEST_F(Network, APostAskedForFirstGoesOutBeforeTheGetsAskedAfterIt) {
+    // Qt keeps six connections a host. Six GETs that are never answered must not hold back a POST asked for
+    // before them, as the registration at start is asked for before the other start requests.
+    std::optional<HttpResponse> answer;
+    device().http().send(owner, {.url = url("/echo"), .method = "POST", .body = "{}"},
+                         [&](const HttpResponse& response) { answer = response; });
+    std::vector<Task> held;
+    for (int request = 0; request < 6; ++request)
+        held.push_back(device().http().send(owner, {.url = url("/silent")}, {}));
+    for (const QDeadlineTimer patience(5000); !answer && !patience.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    for (Task& request : held)
+        request.cancel();
 }
 
 TEST_F(Network, TheConnectionTestTellsOpenFromClosed) {

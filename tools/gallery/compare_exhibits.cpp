@@ -34,10 +34,11 @@ void showCollections(Gallery& gallery) {
     gallery.tap("Popular");
     gallery.wait(500);
     gallery.snap("first");
-    for (const QString title : {"Top Movers", "Top Posts"}) {
+    // The trending accounts of a first start come with the registration's answer.
+    for (const QString title : {"Top Movers", "Trending", "Top Posts"}) {
         gallery.tap(title);
         gallery.wait(500);
-        gallery.snap(title.section(' ', 1).toLower());
+        gallery.snap(title.section(' ', -1).toLower());
     }
     gallery.tap("Share.png");
     gallery.wait(300);

@@ -134,8 +134,8 @@ Json Accounts::postMetrics(const Video& video) const {
         Json::object({{"likes", video.likes()}, {"comments", video.comments}, {"views", video.views}});
     switch (edition_.network) {
     case Network::Youtube:
-        metrics.merge(Json::object(
-            {{"ratings", video.ratings}, {"rating_average", video.ratingAverage}, {"comments", 0}}));
+        metrics.merge(Json::object({{"ratings", video.ratings}, {"rating_average", video.ratingAverage}}));
+        metrics.remove("comments");
         break;
     case Network::Instagram: metrics.set("organic_likes", video.likes()); break;
     case Network::Twitter: metrics.set("retweets", video.shares()); break;

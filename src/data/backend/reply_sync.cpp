@@ -2,6 +2,7 @@
 
 #include "core/cloud_save.h"
 #include "core/globals.h"
+#include "data/records/collections_record.h"
 #include "data/records/schedule_table.h"
 #include "engine/base/loop.h"
 
@@ -86,9 +87,12 @@ void takeCommonFields(const Json& data) {
     localizeSchedules(data["bucket"]);
     if (store("is_private", data["is_private"]))
         store("account_exists", true);
-    if (store("trending", listOrAbsent(data["trending"])))
+    const bool hasTrending = store("trending", listOrAbsent(data["trending"]));
+    // They may come after the collections were stored, as the registration's answer does at a first start.
+    if (store("topposts", listOrAbsent(data["topposts"])) || hasTrending)
+        followLocalCollections();
+    if (hasTrending)
         call(QVG().updateTrending);
-    store("topposts", listOrAbsent(data["topposts"]));
     store("next_reward", data["next_reward"].asNumber());
     for (const char* key :
          {"profile_picture", "bio", "follows_count", "user_posts", "user_events", "allow_reward_push"})

@@ -16,14 +16,14 @@ PostFigures figuresOf(const PostRecord& post) {
             .timestamp = post.timestamp().value_or(0)};
 }
 
-/// Also fills in the counts that the engagement rests on.
+/// Also stores the likes, which the YouTube edition works out from the ratings.
 void storeEngagement(const PostRecord& post) {
     PostFigures figures = figuresOf(post);
     const Metrics metrics = post.metrics();
     metrics.set(metric::kEngagement, engagementFunc(figures, setup().edition));
     metrics.set(metric::kLikes, figures.likes);
-    metrics.set(metric::kComments, figures.comments);
-    metrics.set(metric::kViews, figures.views);
+    // The comments and views that no page gave stay missing: the formula counted them as 0, but a 0 in the
+    // record would read as a count, on the post's tiles and at the backend.
 }
 
 }  // namespace

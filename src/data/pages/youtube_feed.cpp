@@ -56,7 +56,8 @@ std::vector<PostRecord> postsOf(const Feed& feed) {
         const auto time = universalTimeParse(entry["published"].text().value_or(QString()).trimmed());
         if (!time)
             continue;
-        const auto count = [&](const QString& key) { return entry[key].asNumber().value_or(0); };
+        // A count that the entry lacks stays missing rather than reading as 0.
+        const auto count = [&](const QString& key) { return entry[key].asNumber(); };
         const Json metrics = Json::object({{metric::kViews, count("media:statistics@views")},
                                            {metric::kRatings, count("media:starRating@count")},
                                            {metric::kRatingAverage, count("media:starRating@average")}});

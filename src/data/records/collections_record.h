@@ -72,4 +72,12 @@ CollectionsRecord storedCollections();
 /// and stamps the time. An answer that lacks one of its two lists changes nothing, and gives false.
 bool storeCollections(const ApiReply& reply);
 
+/// Makes "Trending" and "Top Posts" of the stored collections anew from the saved trending accounts and top
+/// posts, which any answer may bring, before or after the collections themselves. Gives whether anything
+/// changed; collections that were never stored stay so, and keep their time stamp.
+bool followLocalCollections();
+
+/// Whether the answer brings trending accounts or top posts, and so may have changed the stored collections.
+bool bringsLocalCollections(const ApiReply& reply);
+
 }  // namespace vl

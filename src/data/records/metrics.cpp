@@ -5,7 +5,7 @@ namespace vl {
 QStringList Metrics::keys() const {
     QStringList names;
     for (const auto& [key, value] : json_.members()) {
-        if (value.number())
+        if (value.asNumber())
             names += key;
     }
     return names;

@@ -56,7 +56,8 @@ class Metrics : public Record<Metrics> {
 public:
     using Record::Record;
 
-    std::optional<double> get(const QString& key) const { return json_[key].number(); }
+    /// A count sent as numeric text ("4100000") is that number.
+    std::optional<double> get(const QString& key) const { return json_[key].asNumber(); }
 
     /// The figure, or 0 when it is absent.
     double count(const QString& key) const { return get(key).value_or(0); }
@@ -66,10 +67,12 @@ public:
     void add(const QString& key, double amount) const { set(key, count(key) + amount); }
 
     /// Writes 0 for each of these figures that is absent, so that whoever reads the record next finds a
-    /// number.
+    /// number. A figure given as a number or as text is left as it came, even text that reads as none.
     void zeroMissing(std::initializer_list<const char*> keys) const {
-        for (const char* key : keys)
-            set(key, count(key));
+        for (const char* key : keys) {
+            if (!json_[key].number() && !json_[key].text())
+                set(key, 0);
+        }
     }
 
     /// The names of the figures that are present, in alphabetical order.

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <deque>
+
 #include "platform/address.h"
 #include "platform/http.h"
 
@@ -99,16 +101,21 @@ public:
             return owner.own(exchange);
         }
 
-        QNetworkReply* reply = start(request);
-        exchange->line = reply;
         exchange->deadline.after(request.timeoutMs, [answer] { answer({.transportError = "timed out"}); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [=, limit = request.largestAnswer] {
-            if (reply->bytesAvailable() > limit)
-                answer({.transportError = "the answer is too large"});
+        startInTurn([this, weak = std::weak_ptr(exchange), request, answer] {
+            const auto waiting = weak.lock();
+            if (!waiting || !waiting->isActive())
+                return;
+            QNetworkReply* reply = start(request);
+            waiting->line = reply;
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [=, limit = request.largestAnswer] {
+                if (reply->bytesAvailable() > limit)
+                    answer({.transportError = "the answer is too large"});
+            });
+            QObject::connect(
+                reply, &QNetworkReply::finished, reply, [=] { answer(responseOf(*reply)); },
+                Qt::QueuedConnection);
         });
-        QObject::connect(
-            reply, &QNetworkReply::finished, reply, [=] { answer(responseOf(*reply)); },
-            Qt::QueuedConnection);
         return owner.own(exchange);
     }
 
@@ -138,6 +145,27 @@ public:
     }
 
 private:
+    /// Requests leave in the order they were asked for, one event-loop turn apart. Qt sends a request with a
+    /// body one turn after it is asked for, but one without a body at once, so that a POST asked for first
+    /// went out behind every GET of the same turn, and waited for a free connection behind them.
+    void startInTurn(Callback start) {
+        starts_.push_back(std::move(start));
+        scheduleStart();
+    }
+
+    void scheduleStart() {
+        if (std::exchange(startIsScheduled_, true))
+            return;
+        QTimer::singleShot(0, &manager_, [this] {
+            startIsScheduled_ = false;
+            const Callback start = std::move(starts_.front());
+            starts_.pop_front();
+            start();
+            if (!starts_.empty())
+                scheduleStart();
+        });
+    }
+
     std::shared_ptr<Exchange> begin(const QString& address) {
         std::erase_if(exchanges_, [](const auto& exchange) { return !exchange->isActive(); });
         return exchanges_.emplace_back(std::make_shared<Exchange>(address));
@@ -162,6 +190,8 @@ private:
 
     QNetworkAccessManager manager_;
     std::vector<std::shared_ptr<Exchange>> exchanges_;
+    std::deque<Callback> starts_;
+    bool startIsScheduled_ = false;
 };
 
 }  // namespace

@@ -201,5 +201,23 @@ TEST_F(PopularTab, ATopPostLeadsToItsAccountAndItsBadges) {
     EXPECT_TRUE(textsOf(driver, driver.find<card_badges>()).contains("Top Posts"));
 }
 
+TEST(TrendingCollection, FollowsTrendingAccountsThatComeAfterTheCollections) {
+    Driver driver{{.prepare = [](Sandbox& sandbox) { sandbox.inject("create_person", Fault::hold()); }}};
+    driver.wait(500);
+    driver.tap("Popular");
+    driver.wait(500);
+    driver.tap("Trending");
+    driver.wait(300);
+    EXPECT_TRUE(driver.sees("No results. Try searching!"));
+
+    driver.sandbox().release();
+    driver.wait(500);
+    EXPECT_TRUE(driver.sees("Trending accounts"));
+    EXPECT_GE(driver.all<CollectionRow>().size(), 5);
+    driver.tap("#1");
+    driver.waitFor("Belongs to");
+    EXPECT_TRUE(textsOf(driver, driver.find<card_badges>()).contains("Trending"));
+}
+
 }  // namespace
 }  // namespace vl
