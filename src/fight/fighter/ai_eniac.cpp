@@ -34,6 +34,11 @@ constexpr double JUMP_DISTANCE_HI = 900;
 
 constexpr int kChargeTicks = 3 * FPS;
 
+/// Strictly between: the bands of distance leave their edges out.
+bool isBetween(double distance, double low, double high) {
+    return low < distance && distance < high;
+}
+
 bool mustStandAside(const FighterSnapshot& me, const FighterSnapshot& opp) {
     const auto holdsTheStage = [](Anim anim) {
         return isAnyOf(anim, {Anim::Win, Anim::WinIdle, Anim::SpecialAttack});
@@ -135,9 +140,11 @@ ai_eniac::Step ai_eniac::chooseStep(const Situation& now) {
         return {10, Step::Back};
     if (wantsRoomForWeapon(now))
         return retreat();
-    if (now.distance >= LONG_ATK_DISTANCE)
+    if (now.distance > JUMP_DISTANCE_HI)
+        return runIn();
+    if (isBetween(now.distance, LONG_ATK_DISTANCE, JUMP_DISTANCE_HI))
         return approach(now);
-    if (now.distance > DUCK_ATTACK_DISTANCE)
+    if (isBetween(now.distance, DUCK_ATTACK_DISTANCE, LONG_ATK_DISTANCE))
         return jockey(now);
     if (now.distance < DUCK_ATTACK_DISTANCE && (now.opp.DEFENSE || attempt(skills_.DUCK)) &&
         cooldownExpired(DUCK)) {
@@ -161,13 +168,14 @@ ai_eniac::Step ai_eniac::retreat() {
     return step;
 }
 
+ai_eniac::Step ai_eniac::runIn() {
+    if (attempt(skills_.RUN))
+        return {double(random_.between(15, 30))};
+    activateCooldown(MOVE, random_.between(30, 60));
+    return {};
+}
+
 ai_eniac::Step ai_eniac::approach(const Situation& now) {
-    if (now.distance > JUMP_DISTANCE_HI) {
-        if (attempt(skills_.RUN))
-            return {double(random_.between(15, 30))};
-        activateCooldown(MOVE, random_.between(30, 60));
-        return {};
-    }
     if (attempt(skills_.JUMP / 2.0) && cooldownExpired(JUMP))
         return jump(now.isNearWall || attempt(9) ? Step::Forward : Step::Back, 5);
     const double ticks = (now.distance - LONG_ATK_DISTANCE) / 40;
@@ -267,7 +275,8 @@ std::optional<ATTACKS> ai_eniac::regularAttack(const Situation& now) {
         stopMoving();
         return now.hasWeapon() ? KICK : either(KICK, PUNCH);
     }
-    if (now.distance >= COMBO_DISTANCE)
+    // The long band's edge belongs to neither side of it.
+    if (now.distance >= COMBO_DISTANCE || now.distance == LONG_ATK_DISTANCE)
         return std::nullopt;
     if (now.hasMeleeWeapon)
         return PUNCH;
@@ -296,23 +305,41 @@ void ai_eniac::defend(const Situation& now) {
     const bool isInReach = now.distance < (isCombo(now.opp.ANIM) ? COMBO_DISTANCE : MEDIUM_ATK_DISTANCE);
     if (now.me.toBlock == true && isInReach && now.opp.ATTACK) {
         action_ = BLOCK;
-    } else if (now.isCornered && !isCharging_ && (now.me.HEALTH < now.opp.HEALTH || hitsTaken_ >= 3) &&
-               cooldownExpired(JUMP)) {
-        direction_ = now.me.isLEFT ? MOVES::JUMP_RIGHT : MOVES::JUMP_LEFT;
-        action_.reset();
-        activateCooldown(JUMP, jumpPause() + 60);
-        activateCooldown(MOVE, 30);
-        activateCooldown(DELAY, 30);
+    } else if (now.distance < LONG_ATK_DISTANCE && !isCharging_ &&
+               (now.me.HEALTH < now.opp.HEALTH || hitsTaken_ >= 3) && cooldownExpired(JUMP)) {
+        // A fighter that is losing up close thinks of escaping, not of guarding; only a wall behind it gives
+        // it somewhere to escape to.
+        if (now.isCornered) {
+            escapeCorner(now);
+        } else {
+            // A guard lasts for as long as it is pressed; one kept up here would stop a fighter that must
+            // strike from ever striking.
+            lowerGuard();
+        }
     } else if (now.isIdle && !action_ && isInReach && !isCharging_ &&
                (!attempt(matchN_) || now.isCounterSafe)) {
         if (attempt(skills_.DEFENSE) && now.opp.ATTACK && cooldownExpired(DEFENSE)) {
             action_ = BLOCK;
             activateCooldown(DEFENSE, random_.between(1, 17 - matchN_));
         }
-    } else if (action_ == BLOCK && cooldownExpired(DEFENSE)) {
-        action_.reset();
-        activateCooldown(DEFENSE, matchN_ * 6);
+    } else {
+        lowerGuard();
     }
+}
+
+void ai_eniac::lowerGuard() {
+    if (action_ != BLOCK || !cooldownExpired(DEFENSE))
+        return;
+    action_.reset();
+    activateCooldown(DEFENSE, matchN_ * 6);
+}
+
+void ai_eniac::escapeCorner(const Situation& now) {
+    direction_ = now.me.isLEFT ? MOVES::JUMP_RIGHT : MOVES::JUMP_LEFT;
+    action_.reset();
+    activateCooldown(JUMP, jumpPause() + 60);
+    activateCooldown(MOVE, 30);
+    activateCooldown(DELAY, 30);
 }
 
 void ai_eniac::fetchWeapon(const Situation& now) {

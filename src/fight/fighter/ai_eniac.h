@@ -88,6 +88,7 @@ private:
     Step chooseStep(const Situation& now);
     bool wantsRoomForWeapon(const Situation& now);
     Step retreat();
+    Step runIn();
     Step approach(const Situation& now);
     Step jockey(const Situation& now);
     Step jump(Step::Way way, double duration);
@@ -100,6 +101,8 @@ private:
     ATTACKS shortAttack(const Situation& now);
 
     void defend(const Situation& now);
+    void escapeCorner(const Situation& now);
+    void lowerGuard();
     void fetchWeapon(const Situation& now);
     void countHits(const Situation& now);
     void watchOpponent(const FighterSnapshot& opp);

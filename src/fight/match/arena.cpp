@@ -25,6 +25,14 @@ double smallestZoom(QSizeF area) {
     return metrics().ScreenWidth / (area.width() * kOverscan);
 }
 
+/// The fighters may go to within this much of the street's ends, unless the widest view is narrower.
+constexpr double kStreetEndRoom = 140;
+
+double rightWallFor(QSizeF area) {
+    const double widestHalf = metrics().ScreenWidth / 2 / smallestZoom(area);
+    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf - Arena::kBodyHalfWidth);
+}
+
 /// The whole street, and enough sky to reach the top of the screen while the widest view shakes.
 QSizeF viewSize(QSizeF area) {
     const double toScreenTop = area.height() - yadjustment + Arena::kStrongestShake;
@@ -35,6 +43,7 @@ QSizeF viewSize(QSizeF area) {
 
 Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
     : stage_(stage),
+      rightWall_(rightWallFor(area)),
       streetY_(area.height() * kOverscan / 2),
       background_(parent.add<Container>(area).anchored(anchor::bottom).hidden()),
       view_(parent.add<Container>(viewSize(area)).anchored(anchor::bottom)),
@@ -42,8 +51,8 @@ Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
       street_(fightLayer_.add<Group>()),
       ambientLayer_(fightLayer_.add<Group>()),
       playerLayer_(fightLayer_.add<Group>()),
-      props_({.leftWall = kLeftWall, .rightWall = kRightWall, .streetY = groundY()}),
-      camera_(metrics().screenSize(), smallestZoom(area)),
+      props_({.leftWall = leftWall(), .rightWall = rightWall(), .streetY = groundY()}),
+      camera_(metrics().screenSize(), smallestZoom(area), kBodyHalfWidth),
       fightBase_(metrics().ScreenCenterX, metrics().ScreenTopY + area.height() - yadjustment),
       backgroundBase_(fightBase_ + QPointF(0, stage.OFFSET_Y - stage.STREET_HEIGHT / 2)) {
     InitBG();

@@ -12,9 +12,9 @@ class Backdrop;
 /// Where a match is fought: the stage with its props and the layers on it, seen through the camera.
 class Arena {
 public:
-    /// The fighters stay between these values of x.
-    static constexpr double kRightWall = kStreetWidth / 2 - 140;
-    static constexpr double kLeftWall = -kRightWall;
+    /// How far a standing fighter reaches out from its middle: the broadest stance, breathing, reaches 134
+    /// units back.
+    static constexpr double kBodyHalfWidth = 135;
 
     /// The scenery reaches this far beyond the screen, so a shake up to this offset uncovers nothing.
     static constexpr int kStrongestShake = 11;
@@ -37,6 +37,11 @@ public:
     /// Brings the props and then the fighters in front of any adverts.
     void raiseFighters();
 
+    /// The fighters stay between the walls, which are near enough that one at either is whole in the widest
+    /// view.
+    double leftWall() const { return -rightWall_; }
+    double rightWall() const { return rightWall_; }
+
     /// The y at which the fighters stand.
     double groundY() const { return streetY_ - kGroundAboveEdge; }
     Group& playerLayer() const { return playerLayer_; }
@@ -51,6 +56,7 @@ private:
     void placeLayers();
 
     const StageSpec& stage_;
+    const double rightWall_;
     /// The street's bottom edge in the fight layer.
     const double streetY_;
     Container& background_;

@@ -43,7 +43,9 @@ void camera::update(QPointF first, QPointF second) {
 double camera::targetFor(QPointF fighter) const {
     const double width = screen_.width();
     const double height = screen_.height();
-    const double offX = std::abs(fighter.x()) - kMargin * width;
+    // The margin leaves some room beyond a fighter's middle; a body wider than that room would be cut.
+    const double spare = (0.5 - kMargin) * width;
+    const double offX = std::abs(fighter.x()) + std::max(0.0, bodyHalfWidth_ - spare) - kMargin * width;
     const double offY = std::abs(kReferenceY * height - fighter.y()) - kMargin * height;
     if (offY > offX && offY > 0)
         return height / ((height + offY) * kVerticalCorrection);

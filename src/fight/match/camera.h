@@ -9,7 +9,9 @@ namespace vl::fight {
 /// in a moment after they return. It never pans.
 class camera {
 public:
-    camera(QSizeF screen, double smallestScale) : screen_(screen), smallestZoom_(smallestScale) {}
+    /// `bodyHalfWidth` is how far a fighter reaches beyond its middle; the camera keeps that much in view.
+    camera(QSizeF screen, double smallestScale, double bodyHalfWidth = 0)
+        : screen_(screen), smallestZoom_(smallestScale), bodyHalfWidth_(bodyHalfWidth) {}
 
     /// Makes the next update jump to the widest view, from which the slow opening zoom begins.
     void Reset() { state_ = STATE_INIT; }
@@ -30,6 +32,7 @@ private:
 
     QSizeF screen_;
     double smallestZoom_;
+    double bodyHalfWidth_;
     State state_ = STATE_INIT;
     double zoom_ = 1;
     double recentTarget_ = 1;

@@ -104,6 +104,8 @@ overlay_game_info::overlay_game_info(Options options)
 }
 
 void overlay_game_info::SetHealthBar(int index, double health, Change change, Number number) {
+    // A round dealt twice can take a fighter below nothing, but the band never shows less than an empty bar.
+    health = std::max(health, 0.0);
     Bar& bar = *side(index).health;
     const double share = health / side(index).maxHealth;
     bar.setTint(health <= kLowHealth ? kLowHealthTint : kWhite);

@@ -9,8 +9,11 @@ class Engine : public testing::Test {
 protected:
     /// The first of so many ticks whose command is the wanted one.
     std::optional<int> ticksUntil(const std::function<bool(AiCommand)>& isWanted, int limit) {
+        return ticksUntil(isWanted, limit, engine);
+    }
+    std::optional<int> ticksUntil(const std::function<bool(AiCommand)>& isWanted, int limit, ai_eniac& ai) {
         for (int tick = 1; tick <= limit; ++tick) {
-            if (isWanted(engine.get_move(me, opp)))
+            if (isWanted(ai.get_move(me, opp)))
                 return tick;
         }
         return std::nullopt;
@@ -64,9 +67,40 @@ TEST_F(Engine, ALosingFighterJumpsOutOfTheCorner) {
     EXPECT_EQ(engine.get_move(me, opp), AiCommand{MOVES::JUMP_RIGHT});
 }
 
+TEST_F(Engine, ALosingFighterAwayFromTheWallsNeitherEscapesNorGuards) {
+    opp.ATTACK = true;
+    me.toBlock.reset();
+    for (const double health : {1000, 300}) {
+        me.HEALTH = health;
+        ai_eniac fresh({.character = *AI_Types::profile("RYX")}, random);
+        const std::optional<int> guards = ticksUntil(blocks, 300, fresh);
+        if (health < opp.HEALTH)
+            EXPECT_FALSE(guards);
+        else
+            EXPECT_TRUE(guards) << "an even fighter guards now and then";
+    }
+}
+
+TEST_F(Engine, TheEdgesOfTheFarBandsMakeNoMove) {
+    for (const double distance : {374.5, 375.0, 375.5, 899.5, 900.0, 900.5}) {
+        opp.x = distance;
+        int moved = 0;
+        for (int seed = 0; seed < 20; ++seed) {
+            Random draws(seed);
+            ai_eniac fresh({.character = *AI_Types::profile("PIP LOWRY")}, draws);
+            moved += ticksUntil(moves, 60, fresh).has_value();
+        }
+        if (distance == 375 || distance == 900)
+            EXPECT_EQ(moved, 0) << distance;
+        else
+            EXPECT_GT(moved, 0) << distance;
+    }
+}
+
+// Bar the edges of the far bands, whoever must strike finds something to do.
 TEST_F(Engine, NoDistanceLeavesAStrikerStanding) {
     me.toHit = true;
-    for (const double distance : {160, 190, 225, 295, 375, 460, 540, 900, 1100}) {
+    for (const double distance : {160, 190, 225, 295, 460, 540, 1100}) {
         opp.x = distance;
         ai_eniac fresh({.character = *AI_Types::profile("PIP LOWRY")}, random);
         int tick = 0;

@@ -38,5 +38,17 @@ TEST(Camera, InPlayItFollowsByStepsDownToTheWidestView) {
     EXPECT_EQ(view.zoom(), kWidest);
 }
 
+TEST(Camera, KeepsAWholeBodyInViewWhereTheMarginAloneWouldCutIt) {
+    for (const double x : {200.0, 300.0, 400.0, 480.0}) {
+        camera view({640, 1385}, kWidest, 120);
+        hold(view, {x, 527}, 150);
+        EXPECT_LE((x + 120) * view.zoom(), 320 + 1e-9) << x;
+        EXPECT_GT((x + 120) * view.zoom(), 319) << x << ", and no wider than that";
+    }
+    camera view({640, 1385}, kWidest, 120);
+    hold(view, {190, 527}, 150);
+    EXPECT_EQ(view.zoom(), 1) << "near the middle it is still as close as it gets";
+}
+
 }  // namespace
 }  // namespace vl::fight

@@ -1,7 +1,9 @@
 // Single blows between two fighters whose buttons the test presses.
 
+#include "engine/display/text.h"
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
+#include "support/fight_stage.h"
 
 namespace vl::fight {
 namespace {
@@ -75,6 +77,32 @@ TEST_F(Exchange, AGrappleDealsItsRoundAgainOnLanding) {
     begin(180);
     EXPECT_EQ(hitsOf(1, PUNCH), 1);
     EXPECT_EQ(state(2).health, 980);
+}
+
+TEST_F(Exchange, AGrappleThatFellsItsVictimEmptiesItsBarButNoFurther) {
+    show.clean();
+    start({.rounds = {{1, 1, 1000}}, .WINNER = 1, .player1 = {1000, 1}});
+    takeOver(180);
+    const auto bar = [] { return named("UI_HealthBar.png").at(1)->parent()->maskOffset().x(); };
+    const auto isWritten = [](const std::function<bool(const QString&)>& isWanted) {
+        return std::ranges::any_of(named(""), [&](const Node* node) {
+            const auto* text = dynamic_cast<const Text*>(node);
+            return text && isWanted(text->text());
+        });
+    };
+    bool wasOverdrawn = false;
+    bool wasShownAsNothing = false;
+    press(1, PUNCH);
+    runUntil([&] {
+        wasOverdrawn = wasOverdrawn || bar() > 293 ||
+                       isWritten([](const QString& text) { return text.startsWith('-'); });
+        wasShownAsNothing = wasShownAsNothing || isWritten([](const QString& text) { return text == "0"; });
+        return calls.contains("gameover");
+    });
+    EXPECT_EQ(state(2).health, -1000) << "the grapple dealt its round twice";
+    EXPECT_EQ(state(1).health, 1000);
+    EXPECT_FALSE(wasOverdrawn);
+    EXPECT_TRUE(wasShownAsNothing);
 }
 
 TEST_F(Exchange, AMissedGrappleFreesItsVictim) {

@@ -197,7 +197,7 @@ TEST_F(Show, TenMatchesLeaveNoMoreBehindThanOne) {
 
 TEST_F(Show, TheSceneryCoversTheTopOfTheScreenWhileTheWidestViewShakes) {
     start({.WINNER = 1});
-    takeOver(2 * Arena::kRightWall);
+    takeOver(2 * match().arena().rightWall());
     const Node& street = *named("Lobby Street.png").at(0);
     const Node& view = *street.parent()->parent()->parent();
     core.wait(3000);
@@ -208,6 +208,30 @@ TEST_F(Show, TheSceneryCoversTheTopOfTheScreenWhileTheWidestViewShakes) {
         const QRectF seen = street.contentBounds() & view.contentBounds();
         ASSERT_TRUE(
             seen.contains(QRectF(metrics().screenRect().topLeft(), QSizeF(metrics().ScreenWidth, 1))));
+    }
+}
+
+TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreen) {
+    // The widest stance of all, and one that reaches far back.
+    for (const auto& [left, right] :
+         {std::pair("BRAWNY ZEV BOLT", "HAILSTRIKE"), {"HAILSTRIKE", "BRAWNY ZEV BOLT"}}) {
+        start({.WINNER = 1}, [&](FightShowOptions& options) {
+            options.gender1 = left;
+            options.gender2 = right;
+        });
+        takeOver(2000);
+        core.wait(3000);
+        // Long enough for a breath.
+        for (int frame = 0; frame < 60; ++frame) {
+            loop().advance();
+            for (const int side : {1, 2}) {
+                ASSERT_EQ(std::abs(state(side).x), match().arena().rightWall()) << left << " " << side;
+                const QRectF body = match().fighter(side).playerSkeleton.group.contentBounds();
+                ASSERT_GE(body.left(), metrics().ScreenLeftX) << left << " " << side;
+                ASSERT_LE(body.right(), metrics().ScreenLeftX + metrics().ScreenWidth) << left << " " << side;
+            }
+        }
+        show.clean();
     }
 }
 

@@ -56,14 +56,16 @@ TEST_F(Overlays, AHealthBarEmptiesTowardsItsAvatarAtASteadyPace) {
     EXPECT_FALSE(number.isVisible());
 }
 
-TEST_F(Overlays, LowHealthIsRedAndItsNumberIsRoundedDown) {
+TEST_F(Overlays, LowHealthIsRedAndItsNumberIsRoundedDownButNeverBelowNothing) {
     auto& hud = layer.add<overlay_game_info>({});
-    const std::tuple<double, QString, Color> cases[] = {
-        {151, "151", kWhite}, {150, "150", {1, 0, 0}}, {149.6, "149", {1, 0, 0}}, {-12.5, "-13", {1, 0, 0}}};
-    for (const auto& [health, text, tint] : cases) {
+    const std::tuple<double, QString, Color, double> cases[] = {
+        {151, "151", kWhite, -248.76}, {150, "150", {1, 0, 0}, -249.05}, {149.6, "149", {1, 0, 0}, -249.17},
+        {0, "0", {1, 0, 0}, -293},     {-12.5, "0", {1, 0, 0}, -293},    {-1000, "0", {1, 0, 0}, -293}};
+    for (const auto& [health, text, tint, mask] : cases) {
         hud.SetHealthBar(1, health, Change::AtOnce, Number::Shown);
         EXPECT_EQ(healthBar(1).tint(), tint) << health;
         EXPECT_EQ(named(text).size(), 2u) << health;
+        EXPECT_NEAR(maskOf(1), mask, 0.01) << health;
     }
 }
 
