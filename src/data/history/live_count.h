@@ -32,6 +32,7 @@ private:
     std::vector<StatPoint> series_;
     StatPoint pending_;
     StatPoint lastReading_;
+    // Still until the page has been read: a made-up pace would move a small account by much before then.
     double estimate_ = 0;
     bool hasSeed_ = true;
     bool hasReading_ = false;
