@@ -45,6 +45,19 @@ void showTracked(Gallery& gallery) {
     gallery.snap("share");
 }
 
+/// The header cards of these accounts, one below the other.
+void snapHeaders(Gallery& gallery, std::initializer_list<AccountRecord> accounts) {
+    double top = metrics().ScreenTopY;
+    for (const AccountRecord& account : accounts) {
+        top = stage()
+                  .add<card_profile>({.width = cardWidth(), .profile = account})
+                  .at(metrics().ScreenCenterX, top + kCardMargin)
+                  .bottom();
+    }
+    gallery.wait(300);
+    gallery.snap();
+}
+
 /// The header's rarer marks: the changes since yesterday, a private account, a dormant one, a fighter's head.
 void showHeaders(Gallery& gallery) {
     const AccountRecord moved = sampleAccount(gallery, "flowwithimara");
@@ -63,15 +76,7 @@ void showHeaders(Gallery& gallery) {
     fighter.json().set("head_icon", fighter.profile_picture());
     fighter.json().set("h2h_body", "RYX");
 
-    double top = metrics().ScreenTopY;
-    for (const AccountRecord& account : {moved, shy, fighter}) {
-        top = stage()
-                  .add<card_profile>({.width = cardWidth(), .profile = account})
-                  .at(metrics().ScreenCenterX, top + kCardMargin)
-                  .bottom();
-    }
-    gallery.wait(300);
-    gallery.snap();
+    snapHeaders(gallery, {moved, shy, fighter});
 }
 
 /// The header's two tips: the exact follower count, and the day's gain.
@@ -108,15 +113,7 @@ const Exhibit pictureless("profile_no_picture", [](Gallery& gallery) {
     fighter.json().remove("profile_picture");
     fighter.json().set("head_icon", "none");
     fighter.json().set("h2h_body", "RYX");
-    double top = metrics().ScreenTopY;
-    for (const AccountRecord& account : {plain, fighter}) {
-        top = stage()
-                  .add<card_profile>({.width = cardWidth(), .profile = account})
-                  .at(metrics().ScreenCenterX, top + kCardMargin)
-                  .bottom();
-    }
-    gallery.wait(300);
-    gallery.snap();
+    snapHeaders(gallery, {plain, fighter});
 });
 
 const Exhibit waiting("profile_waiting", [](Gallery& gallery) {
