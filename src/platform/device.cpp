@@ -38,7 +38,7 @@ Device::Options Device::desktop(const QString& home) {
             .home = home,
             .http = makeDesktopHttp(),
             .shell = makeDesktopShell(),
-            .speaker = makeDesktopSpeaker()};
+            .speaker = std::make_unique<LazySpeaker>(makeDesktopSpeaker)};
 }
 
 Device::Options Device::headless(const QString& home) {

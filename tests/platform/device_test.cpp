@@ -1,9 +1,11 @@
 #include <QDir>
 
+#include "engine/base/resources.h"
 #include "engine/display/shapes.h"
 #include "platform/address.h"
 #include "platform/audio.h"
 #include "platform/dialogs.h"
+#include "platform/speaker.h"
 #include "support/bare_stage.h"
 
 namespace vl {
@@ -115,6 +117,33 @@ TEST_F(DeviceTest, SoundsEndPauseAndFadeOnTheirChannels) {
     EXPECT_EQ(endings, std::vector({true, false}));
     EXPECT_EQ(audio.volume(1), 1);
     EXPECT_EQ(audio.loadedCount(), 0);
+}
+
+TEST_F(DeviceTest, TheSoundDeviceOpensWithTheFirstSound) {
+    int opened = 0;
+    SilentSpeaker* silent = nullptr;
+    LazySpeaker speaker([&]() -> std::unique_ptr<Speaker> {
+        ++opened;
+        auto made = std::make_unique<SilentSpeaker>();
+        silent = made.get();
+        return made;
+    });
+    speaker.setVolume(1, 0.5);
+    speaker.setPaused(1, true);
+    speaker.stop(1);
+    EXPECT_TRUE(speaker.hasFinished(1));
+    EXPECT_EQ(opened, 0);
+
+    const auto bytes = readResource("app_source_folder/ZIV/audio/sfx/buttonClick.mp3");
+    ASSERT_TRUE(bytes);
+    const auto sound = speaker.decode(*bytes);
+    ASSERT_TRUE(sound);
+    speaker.start(2, *sound, 0);
+    EXPECT_FALSE(speaker.hasFinished(2));
+    speaker.stop(2);
+    EXPECT_TRUE(speaker.hasFinished(2));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(silent->played.size(), 1);
 }
 
 }  // namespace
