@@ -86,6 +86,7 @@ const std::map<QString, Command>& commands() {
         {"drag", drag},
         {"erase", [](const Step& step) { step.driver.eraseText(); }},
         {"fight", fightCommand},
+        {"framing", framingCommand},
         {"key", key},
         {"lookup", lookupCommand},
         {"monkey", monkey},

@@ -43,4 +43,31 @@ void soakCommand(const Step& step) {
                    .arg(lengths.back(), 0, 'f', 1));
 }
 
+void framingCommand(const Step& step) {
+    const int count = int(std::clamp(step.numbers(1)[0], 1.0, 1e6));
+    int cutAtEnd = 0;
+    Framing total;
+    QStringList endings;
+    for (int number = 0; number < count; ++number) {
+        Framing framing;
+        const MatchReport report = playSoakMatch(number, count, &framing);
+        if (!report.fault.isEmpty())
+            throw DriveError(QString("match %1: %2").arg(number).arg(report.fault));
+        if (framing.endCut > 0) {
+            ++cutAtEnd;
+            endings << QString("%1 by %2").arg(number).arg(framing.endCut, 0, 'f', 0);
+        }
+        total.frames += framing.frames;
+        total.cutFrames += framing.cutFrames;
+        total.worstCut = std::max(total.worstCut, framing.worstCut);
+    }
+    step.print(QString("%1 matches: the last scene cuts a body in %2%3; %4 of %5 frames cut one, by up to %6")
+                   .arg(count)
+                   .arg(cutAtEnd)
+                   .arg(endings.isEmpty() ? "" : " (" + endings.join(", ") + ")")
+                   .arg(total.cutFrames)
+                   .arg(total.frames)
+                   .arg(total.worstCut, 0, 'f', 0));
+}
+
 }  // namespace vl

@@ -12,4 +12,8 @@ void fightCommand(const Step& step);
 /// that goes wrong.
 void soakCommand(const Step& step);
 
+/// Plays that many matches as `soak` does, and prints how often and how far the screen cut a fighter's body:
+/// in the last scene, and in any frame.
+void framingCommand(const Step& step);
+
 }  // namespace vl

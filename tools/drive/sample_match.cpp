@@ -20,6 +20,8 @@ using namespace fight;
 /// No watchdog ends a match; this only keeps a stalled one from hanging the soak.
 constexpr double kGiveUpMs = 10 * 60 * 1000;
 constexpr double kSettleMs = 3000;
+/// The result's poses have settled by then.
+constexpr double kLastSceneMs = 2000;
 
 void assignDamages(FightScript& script, Random& random) {
     const double share = HEALTH.MAX / std::max({script.player1.wins, script.player2.wins, 1});
@@ -41,9 +43,24 @@ Node& addAvatar(Group& page, const QString& name, Color color) {
     return page.add<Circle>(60, stage().capture(sketch, kClear, centred({120, 120})));
 }
 
-void runUntil(const std::function<bool()>& isDone, double limitMs) {
-    for (const double end = loop().elapsedMs() + limitMs; !isDone() && loop().elapsedMs() < end;)
+void runUntil(const std::function<bool()>& isDone, double limitMs,
+              const std::function<void()>& eachFrame = {}) {
+    for (const double end = loop().elapsedMs() + limitMs; !isDone() && loop().elapsedMs() < end;) {
         loop().advance();
+        call(eachFrame);
+    }
+}
+
+/// How far the body that reaches farthest beyond the screen's sides or top does so.
+double offScreen(const FightShow& show) {
+    const QRectF screen = metrics().screenRect();
+    double cut = 0;
+    for (const int side : {1, 2}) {
+        const QRectF body = show.match().fighter(side).playerSkeleton.group.contentBounds();
+        cut = std::max(
+            {cut, screen.left() - body.left(), body.right() - screen.right(), screen.top() - body.top()});
+    }
+    return cut;
 }
 
 QString faultInResult(const FightShow& show) {
@@ -143,7 +160,7 @@ FightShow& showMatch(FightShowOptions options) {
     return show;
 }
 
-MatchReport playSoakMatch(int number, int count) {
+MatchReport playSoakMatch(int number, int count, Framing* framing) {
     const int nodesBefore = Node::liveCount();
     const int jobsBefore = Job::activeCount();
     std::optional<double> startedAt, endedAt;
@@ -154,7 +171,18 @@ MatchReport playSoakMatch(int number, int count) {
     auto& show = stage().add<FightShow>(std::move(options));
     if (number % 10 == 9)
         show.after(5000 + number % 97 * 100, [&show] { show.ko_game(); });
-    runUntil([&] { return endedAt.has_value(); }, kGiveUpMs);
+    const auto watch = [&] {
+        if (!framing || !startedAt)
+            return;
+        const double cut = offScreen(show);
+        ++framing->frames;
+        framing->cutFrames += cut > 0 ? 1 : 0;
+        framing->worstCut = std::max(framing->worstCut, cut);
+        framing->endCut = cut;
+    };
+    runUntil([&] { return endedAt.has_value(); }, kGiveUpMs, watch);
+    if (framing && endedAt)
+        runUntil([] { return false; }, kLastSceneMs, watch);
     MatchReport report{.seconds = (endedAt.value_or(loop().elapsedMs()) - startedAt.value_or(0)) / 1000,
                        .fault = endedAt ? faultInResult(show) : describeStall(show.match())};
     show.clean();

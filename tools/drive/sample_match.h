@@ -23,9 +23,21 @@ struct MatchReport {
     QString fault;
 };
 
+/// How much of the fighters' bodies the screen's sides and top cut off, in units of the screen.
+struct Framing {
+    /// From `fightstart` to the last scene.
+    int frames = 0;
+    /// Frames in which a body reached beyond the screen.
+    int cutFrames = 0;
+    /// The most of a body that was ever off the screen.
+    double worstCut = 0;
+    /// The last scene, once the result's poses have settled.
+    double endCut = 0;
+};
+
 /// Plays match `number` of `count`, through to its result, and cleans it. The series puts every fighter on
 /// each side and every stage on show, and mixes wins, draws and instant finishes. Each is repeatable by its
-/// number.
-MatchReport playSoakMatch(int number, int count);
+/// number. With `framing`, it also watches the bodies until the last scene has settled.
+MatchReport playSoakMatch(int number, int count, Framing* framing = nullptr);
 
 }  // namespace vl

@@ -23,11 +23,12 @@ struct Presses : FighterAI {
     Times times;
 };
 
-Match& startMatch(FightScript script, const QString& left, const QString& right) {
+Match& startMatch(FightScript script, const QString& left, const QString& right,
+                  const QString& stageName = "Boxing Ring") {
     FightShowOptions options = sampleMatch(std::move(script));
     options.gender1 = left;
     options.gender2 = right;
-    options.stageName = "Boxing Ring";
+    options.stageName = stageName;
     options.tracking1 = true;
     options.seed = 4;
     return showMatch(std::move(options)).match();
@@ -48,6 +49,38 @@ const Exhibit pressedAtTheWalls(
             match.setEngine(2, std::make_unique<Presses>(AiCommand{}));
             gallery.wait(1500);
             gallery.snap(QString(left).toLower().replace(' ', '-') + "-on-the-left");
+            stage().clear();
+        }
+    },
+    Exhibit::Schemes::DarkOnly);
+
+/// The last scene of a match won by a finisher that fells the loser against its wall, at either wall.
+const Exhibit felledAtTheWalls(
+    "match-felled-at-walls",
+    [](Gallery& gallery) {
+        const struct {
+            int winner;
+            const char* left;
+            const char* right;
+            const char* stage;
+        } finishes[] = {{1, "RYX", "HAILSTRIKE", "Lobby"}, {2, "BRAWNY ZEV BOLT", "SENATRIX", "Boxing Ring"}};
+        for (const auto& finish : finishes) {
+            Match& match = startMatch({.rounds = {{finish.winner, 1, 1000}}, .WINNER = finish.winner},
+                                      finish.left, finish.right, finish.stage);
+            gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestWaitMs);
+            match.setEngine(1, std::make_unique<Presses>(AiCommand{}));
+            match.setEngine(2, std::make_unique<Presses>(AiCommand{}));
+            const int loser = 3 - finish.winner;
+            const double wall = loser == 2 ? match.arena().rightWall() : match.arena().leftWall();
+            match.fighter(loser).state.x = wall;
+            match.fighter(finish.winner).state.x = wall + (loser == 2 ? -250 : 250);
+            match.fighter(finish.winner).aForceDamage = true;
+            const QString wallName = loser == 2 ? "right" : "left";
+            // The share card comes in over the scene when the result is shown.
+            gallery.waitUntil([&] { return match.gameState() == GAME_STATE_RESULT; }, kLongestWaitMs);
+            gallery.snap(QString("at-the-%1-wall").arg(wallName));
+            gallery.wait(2500);
+            gallery.snap(QString("at-the-%1-wall-settled").arg(wallName));
             stage().clear();
         }
     },

@@ -72,6 +72,11 @@ struct FighterState {
     double jumpStartYOffset = 0;
     double recoilSpeed = 0;
     bool forceBack = false;  ///< It bounces off a cornered victim, and its lunge no longer carries it.
+    /// How far inside the walls it keeps, while its body is down or posing and reaches out farther.
+    double wallInset = 0;
+    /// How far its body reached beyond its x, on the side away from the middle, in this animation so far.
+    double reach = 0;
+    Anim reachOf = Anim::Idle;
     bool skipOneFrameToUpdateAnimationMovement = false;
     std::optional<double> animationDistanceFromCenterX, animationDistanceFromCenterY;
 

@@ -8,6 +8,8 @@ using enum Anim;
 constexpr double kGravityGrowth = 0.9;
 constexpr double kRecoilDecay = 1.5;
 constexpr double kShoveFromWall = 10;
+/// Slow enough to read as a slide, and still in place within a second.
+constexpr double kGlidePerFrame = 6;
 
 std::optional<Anim> landingAfter(const AnimConstraints& flight) {
     if (flight.anim == DamageAirFall)
@@ -112,6 +114,27 @@ void moveTo(FighterState& fighter, const FighterInput& input, QPointF root) {
         fighter.x = std::clamp(fighter.x, fighter.leftWall, fighter.rightWall);
 }
 
+void noteReach(FighterState& fighter, const QRectF& body) {
+    const double reach = fighter.x >= 0 ? body.right() - fighter.x : fighter.x - body.left();
+    const bool isSameAnimation = fighter.lastAnimationState == fighter.reachOf;
+    fighter.reach = isSameAnimation ? std::max(fighter.reach, reach) : reach;
+    fighter.reachOf = fighter.lastAnimationState;
+}
+
+void keepReachInside(FighterState& fighter) {
+    const AnimConstraints& rules = fighter.rules();
+    const bool mayLie = rules.isHurt || rules.isHitGround ||
+                        isAnyOf(fighter.lastAnimationState, {Dizzy, Win, WinIdle, Lose, LoseIdle});
+    if (!mayLie || fighter.isTagTransition != TagTransition::None) {
+        fighter.wallInset = 0;
+        return;
+    }
+    const double needed = std::max(0.0, fighter.reach - kStandingReach);
+    fighter.wallInset = std::min(std::max(fighter.wallInset, needed), fighter.wallInset + kGlidePerFrame);
+    fighter.x =
+        std::clamp(fighter.x, fighter.leftWall + fighter.wallInset, fighter.rightWall - fighter.wallInset);
+}
+
 bool bodiesMayOverlap(const FighterState& fighter, const FighterState& opponent) {
     return isGrapple(fighter.lastAnimationState) || isGrapple(opponent.lastAnimationState) ||
            isAnyOf(fighter.lastAnimationState, {DamageGrapple1, DamageGrapple2, DamageOrib, DamageLarch}) ||
@@ -125,7 +148,8 @@ void keepApart(FighterState& fighter, FighterState& opponent) {
         return;
 
     const double away = opponent.x < fighter.x ? 1 : -1;
-    const double wall = away > 0 ? fighter.rightWall : fighter.leftWall;
+    const double wall =
+        away > 0 ? fighter.rightWall - fighter.wallInset : fighter.leftWall + fighter.wallInset;
     const double room = (wall - opponent.x) * away;
     fighter.x = opponent.x + away * CHARACTER_WIDTH;
     if (room >= CHARACTER_WIDTH)

@@ -120,9 +120,11 @@ void player::update_2(const FighterInput& input, player* opponent) {
         if (state.isTagTransition != TagTransition::None)
             call(switchMotion);
         keepApart(state, opponent->state);
+        keepReachInside(state);
         approachSpecial(*opponent);
     }
     playerSkeleton.group.setPosition(state.position());
+    noteReach(state, playerSkeleton.group.bounds());
     bubbles_.Update();
     noteLaunches();
     if (state.isSimpleAnimation)

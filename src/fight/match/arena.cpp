@@ -117,8 +117,8 @@ void Arena::updateBackdrop() {
         backdrop_->Update();
 }
 
-void Arena::updateCamera(QPointF first, QPointF second) {
-    camera_.update(first, second);
+void Arena::updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide) {
+    camera_.update(first, second, firstOuterSide, secondOuterSide);
     placeLayers();
 }
 

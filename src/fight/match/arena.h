@@ -2,6 +2,7 @@
 
 #include "engine/display/group.h"
 #include "fight/effects/fight_effect.h"
+#include "fight/fighter/movement.h"
 #include "fight/match/camera.h"
 #include "fight/overlays/overlay_ambient.h"
 
@@ -12,9 +13,8 @@ class Backdrop;
 /// Where a match is fought: the stage with its props and the layers on it, seen through the camera.
 class Arena {
 public:
-    /// How far a standing fighter reaches out from its middle: the broadest stance, breathing, reaches 134
-    /// units back.
-    static constexpr double kBodyHalfWidth = 135;
+    /// How far a standing fighter reaches out from its middle.
+    static constexpr double kBodyHalfWidth = kStandingReach;
 
     /// The scenery reaches this far beyond the screen, so a shake up to this offset uncovers nothing.
     static constexpr int kStrongestShake = 11;
@@ -28,7 +28,8 @@ public:
     /// One frame of the wind, the props and the backdrop.
     void updateScenery();
     void updateBackdrop();
-    void updateCamera(QPointF first, QPointF second);
+    /// Given the fighters' positions, and how far from the middle each body's outer side lies.
+    void updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide);
 
     /// One frame of the shake, if it runs.
     void screen_shake(ScreenShake& shake);

@@ -19,9 +19,11 @@ constexpr double kVerticalCorrection = 1.3;
 
 }  // namespace
 
-void camera::update(QPointF first, QPointF second) {
-    const bool isSecondFarther = QPointF::dotProduct(second, second) > QPointF::dotProduct(first, first);
-    double target = std::max(smallestZoom_, targetFor(isSecondFarther ? second : first));
+void camera::update(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide) {
+    // Both are measured, not only the one farther off: the nearer one may reach farther out, lying or
+    // leaping.
+    double target = std::max(smallestZoom_,
+                             std::min(targetFor(first, firstOuterSide), targetFor(second, secondOuterSide)));
     if (state_ == STATE_INIT) {
         target = smallestZoom_;
         state_ = STATE_OPENING;
@@ -40,12 +42,12 @@ void camera::update(QPointF first, QPointF second) {
     }
 }
 
-double camera::targetFor(QPointF fighter) const {
+double camera::targetFor(QPointF fighter, double outerSide) const {
     const double width = screen_.width();
     const double height = screen_.height();
     // The margin leaves some room beyond a fighter's middle; a body wider than that room would be cut.
-    const double spare = (0.5 - kMargin) * width;
-    const double offX = std::abs(fighter.x()) + std::max(0.0, bodyHalfWidth_ - spare) - kMargin * width;
+    const double outer = std::max(std::abs(fighter.x()) + bodyHalfWidth_, outerSide);
+    const double offX = std::max(std::abs(fighter.x()) - kMargin * width, outer - width / 2);
     const double offY = std::abs(kReferenceY * height - fighter.y()) - kMargin * height;
     if (offY > offX && offY > 0)
         return height / ((height + offY) * kVerticalCorrection);

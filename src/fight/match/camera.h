@@ -16,8 +16,9 @@ public:
     /// Makes the next update jump to the widest view, from which the slow opening zoom begins.
     void Reset() { state_ = STATE_INIT; }
 
-    /// One frame, given the fighters' positions in the fight layer.
-    void update(QPointF first, QPointF second);
+    /// One frame, given the fighters' positions in the fight layer and how far from its middle each body's
+    /// outer side lies, if that is farther than the body's half-width says.
+    void update(QPointF first, QPointF second, double firstOuterSide = 0, double secondOuterSide = 0);
 
     double zoom() const { return zoom_; }
 
@@ -27,7 +28,7 @@ public:
 private:
     enum State { STATE_INIT, STATE_OPENING, STATE_GAME };
 
-    double targetFor(QPointF fighter) const;
+    double targetFor(QPointF fighter, double outerSide) const;
     double lagged(double target);
 
     QSizeF screen_;

@@ -99,7 +99,12 @@ bool Match::playHitStop() {
 }
 
 void Match::updateCamera() {
-    arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position());
+    const auto outerSide = [this](int side) {
+        const FighterState& state = fighter(side).state;
+        return std::abs(state.x) + state.reach;
+    };
+    arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position(),
+                        outerSide(1), outerSide(2));
 }
 
 void Match::runEngines() {

@@ -97,5 +97,37 @@ TEST(Movement, BodiesKeepApartEvenAtAWall) {
     }
 }
 
+TEST(Movement, AFighterDownAtAWallSlidesInUntilItsBodyFits) {
+    FighterState fighter = fighterAt(588, LyingBack);
+    const auto frame = [&](double reach) {
+        noteReach(fighter, QRectF(fighter.x - 100, -50, 100 + reach, 50));
+        keepReachInside(fighter);
+    };
+    std::vector<double> steps;
+    for (int count = 0; count < 40; ++count) {
+        const double before = fighter.x;
+        // A lying body that breathes: the widest reach of the animation counts.
+        frame(count % 2 == 0 ? 255 : 230);
+        steps.push_back(before - fighter.x);
+    }
+    EXPECT_EQ(fighter.x, 588 - (255 - kStandingReach));
+    EXPECT_TRUE(std::ranges::all_of(steps, [](double step) { return step >= 0 && step <= 6; }))
+        << "it glides, never back and never by a leap";
+
+    fighter.begin(Idle);
+    frame(120);
+    EXPECT_EQ(fighter.x, 468) << "standing up, it stays where it is";
+    fighter.x = 588;
+    frame(255);
+    EXPECT_EQ(fighter.x, 588) << "a standing fighter is never pulled in";
+
+    FighterState apart = fighterAt(200, LyingBack);
+    for (int count = 0; count < 40; ++count) {
+        noteReach(apart, QRectF(100, -50, 355, 50));
+        keepReachInside(apart);
+    }
+    EXPECT_EQ(apart.x, 200) << "away from the walls it lies where it fell";
+}
+
 }  // namespace
 }  // namespace vl::fight

@@ -50,5 +50,15 @@ TEST(Camera, KeepsAWholeBodyInViewWhereTheMarginAloneWouldCutIt) {
     EXPECT_EQ(view.zoom(), 1) << "near the middle it is still as close as it gets";
 }
 
+TEST(Camera, KeepsTheOuterSideOfABodyThatReachesFartherInView) {
+    // The nearer fighter lies reaching far out; the farther one stands.
+    for (const double outerSide : {400.0, 500.0, 600.0}) {
+        camera view({640, 1385}, kWidest, 135);
+        for (int frame = 0; frame < 150; ++frame)
+            view.update({-250, 527}, {300, 527}, outerSide, 0);
+        EXPECT_NEAR(std::max(outerSide, 435.0) * view.zoom(), 320, 1e-9) << outerSide;
+    }
+}
+
 }  // namespace
 }  // namespace vl::fight

@@ -235,6 +235,35 @@ TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreen) {
     }
 }
 
+TEST_F(Show, TheLastSceneKeepsALoserFelledAtAWallWhole) {
+    for (const auto& [winner, loser] :
+         {std::pair(1, "HAILSTRIKE"), {2, "BRAWNY ZEV BOLT"}, {1, "SENATRIX"}}) {
+        start({.rounds = {{winner, 1, 1000}}, .WINNER = winner},
+              [&](FightShowOptions& options) { (winner == 1 ? options.gender2 : options.gender1) = loser; });
+        takeOver(0);
+        // The loser's back is to its wall, on the right for side 2 and on the left for side 1.
+        const double wall = match().arena().rightWall();
+        const int loserSide = 3 - winner;
+        state(loserSide).x = loserSide == 2 ? wall : -wall;
+        state(winner).x = loserSide == 2 ? wall - 250 : 250 - wall;
+        match().fighter(winner).aForceDamage = true;
+        runUntilCall("gameover");
+        core.wait(2000);
+        ASSERT_TRUE(state(loserSide).rules().isHitGround) << loser;
+        ASSERT_GT(std::abs(state(loserSide).x), wall - 150) << loser << " lies by its wall";
+        for (int frame = 0; frame < 30; ++frame) {
+            loop().advance();
+            for (const int side : {1, 2}) {
+                const QRectF body = match().fighter(side).playerSkeleton.group.contentBounds();
+                ASSERT_GE(body.left(), metrics().ScreenLeftX) << loser << " " << side;
+                ASSERT_LE(body.right(), metrics().ScreenLeftX + metrics().ScreenWidth)
+                    << loser << " " << side;
+            }
+        }
+        show.clean();
+    }
+}
+
 TEST_F(Show, MayBeCleanedFromItsOwnCallbacks) {
     const auto close = [this](auto...) { show.clean(); };
     const std::function<void(FightShowOptions&)> closers[] = {
