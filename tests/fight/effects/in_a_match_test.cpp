@@ -63,7 +63,8 @@ TEST_F(EffectsInAMatch, ClosingAtAnyMomentLeavesNothingAndTheNextMatchHasSound) 
     const int jobs = Job::activeCount();
     const int nodes = Node::liveCount();
     for (const Moment& moment : moments) {
-        Match& match = start(1, 40);
+        // A seed in which side 2's weapon fades during the match, so that every moment comes.
+        Match& match = start(2, 40);
         EXPECT_TRUE(heard().contains("buttonClick.mp3"));
         ASSERT_TRUE(runUntil([&] { return moment(match); })) << &moment - moments;
         layer.clear();
