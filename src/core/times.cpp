@@ -68,4 +68,16 @@ QString get_simple_time(double timestamp) {
     return age < 1 ? "just now" : upToDays(age, kDaySeconds) + " ago";
 }
 
+QString dateAndTimeToSecond(const QDateTime& time, const QLocale& locale) {
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    // Most short forms stop at the minutes; the seconds follow them with the same separator as the minutes
+    // follow the hours. A form that has its seconds already keeps them.
+    if (!timeFormat.contains('s')) {
+        const qsizetype minutes = timeFormat.indexOf("mm");
+        if (minutes > 0)
+            timeFormat.insert(minutes + 2, timeFormat[minutes - 1] + QString("ss"));
+    }
+    return locale.toString(time, locale.dateFormat(QLocale::ShortFormat) + ' ' + timeFormat);
+}
+
 }  // namespace vl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace vl {
@@ -35,5 +37,8 @@ QString get_simple_time_from_seconds(double seconds);
 /// How long ago the last local refresh was, such as "3 hours ago". The time stamp counts only when no refresh
 /// is stored yet, and is then stored as that.
 QString get_simple_time(double timestamp);
+
+/// A date and a time of day to the second, as the locale writes them in short: "12/06/2024 12:00:03".
+QString dateAndTimeToSecond(const QDateTime& time, const QLocale& locale);
 
 }  // namespace vl

@@ -33,6 +33,7 @@ bool isChannelURL(const QString& text) {
     return text.contains("/channel/");
 }
 
+// Whatever the host: a link without "www." or from the mobile site names the same account.
 QString getChannelURL(const QString& text) {
     return runAfter(text, "/channel/");
 }
@@ -41,6 +42,7 @@ bool isYTUserURL(const QString& text) {
     return text.contains("/user/");
 }
 
+// Whatever the host: a link without "www." or from the mobile site names the same account.
 QString getYTUserURL(const QString& text) {
     return runAfter(text, "/user/");
 }
@@ -86,6 +88,7 @@ bool isTikTokUserURL(const QString& text) {
     return text.contains(root(Network::TikTok) + '@');
 }
 
+// Whatever the host: a link without "www." or from the mobile site names the same account.
 QString getTikTokUserURL(const QString& text) {
     return runAfter(text, "/@");
 }

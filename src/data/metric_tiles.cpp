@@ -93,6 +93,7 @@ std::optional<double> comparedFigure(const Metrics& metrics, const QString& key,
     if (network == Network::Youtube && key == kLikes)
         return metrics.ratings();
     const auto figure = metrics.get(key);
+    // The tile shows the likes from ads, so its badge tells their change, not that of the organic likes.
     if (network == Network::Instagram && key == kOrganicLikes)
         return figure && metrics.likes() ? std::optional(*metrics.likes() - *figure) : std::nullopt;
     return figure;

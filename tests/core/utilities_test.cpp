@@ -85,6 +85,16 @@ TEST(Times, TheLastRefreshIsStoredOnce) {
     EXPECT_EQ(get_simple_time(now()), "2 hours ago");
 }
 
+TEST(Times, ADateAndTimeShowsItsSecondsOnceInEveryLocale) {
+    const QDateTime time(QDate(2024, 6, 12), QTime(15, 4, 3), Qt::UTC);
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "12 Jun 2024 15:04:03"}, {"en", "6/12/24 3:04:03 PM"},  {"de", "12.06.24 15:04:03"},
+        {"fi", "12.6.2024 15.04.03"},  {"ja", "2024/06/12 15:04:03"}, {"ko", "24. 6. 12. 오후 3:04:03"},
+        {"es-MX", "12/06/24 15:04:03"}};
+    for (const auto& [language, text] : cases)
+        EXPECT_EQ(dateAndTimeToSecond(time, QLocale(language)), QString::fromUtf8(text)) << language;
+}
+
 TEST(Colors, ComponentsAreJudgedOneByOne) {
     EXPECT_EQ(getColor({1, 128, 255}), (Color{1, 128.0 / 255, 1, 1}));
     EXPECT_EQ(getColor({0.5, 0.2}), (Color{0.5, 0.5, 0.5, 0.5}));

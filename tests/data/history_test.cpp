@@ -154,17 +154,19 @@ TEST(LiveCount, DriftsAtItsPaceDropsTheSeedOnceAndStopsAtZero) {
 }
 
 /// How far the counter strays from what the page said last, with readings every five seconds and a redraw
-/// every two, as the live screen makes them; and where it ends.
-struct Straying {
+/// every two, as the live screen makes them; where it ends; and when the change line stops counting from the
+/// seed.
+struct Replay {
     double most = 0;
     double last = 0;
+    std::optional<int> seedGoneAt;
 };
 
-Straying strayingOver(double seed, int seconds, const std::function<double(int)>& page) {
+Replay replay(double seed, int seconds, const std::function<double(int)>& page) {
     constexpr int kTicksPerCycle = 600;
     Random random(7);
     LiveCount count(seed, 0);
-    Straying straying;
+    Replay replay;
     std::optional<double> read;
     for (int tick = 1; tick <= seconds; ++tick) {
         if (tick % LiveCount::kReadingSeconds == 0)
@@ -172,12 +174,14 @@ Straying strayingOver(double seed, int seconds, const std::function<double(int)>
         if (tick % 2 != 0)
             continue;
         count.advance(double((tick - 1) % kTicksPerCycle + 1) / kTicksPerCycle, tick, random);
+        if (!replay.seedGoneAt && count.series().back() != StatPoint{0, seed})
+            replay.seedGoneAt = tick;
         if (read) {
-            straying.last = count.series().front().y;
-            straying.most = std::max(straying.most, std::abs(straying.last - *read));
+            replay.last = count.series().front().y;
+            replay.most = std::max(replay.most, std::abs(replay.last - *read));
         }
     }
-    return straying;
+    return replay;
 }
 
 TEST(LiveCount, StaysWithAPageThatStandsStillAndFollowsOneThatMoves) {
@@ -188,19 +192,30 @@ TEST(LiveCount, StaysWithAPageThatStandsStillAndFollowsOneThatMoves) {
         std::function<double(int)> page;
         double mostStraying;
         double last;
+        // The redraw after the first one at which the seed's gap, taken as a pace, would move the count.
+        std::optional<int> seedGoneAt;
+        // A small pace moves it only by the luck of the draw for a while.
+        int orLater = 0;
     } cases[] = {
-        {"the page confirms the seed", 1010, 60, [](int) { return 1010; }, 0, 1010},
-        {"a stale seed far above the page", 4'100'000, 60, [](int) { return 1010; }, 0, 1010},
-        {"a stale seed below a page that stands for five minutes", 4'100'000, 300,
-         [](int) { return 4'123'456; }, 0, 4'123'456},
-        {"a jump after 30 s, then nothing", 2000, 300, [](int t) { return t < 30 ? 2000 : 2600; }, 120, 2600},
+        {"the page confirms the seed", 1010, 600, [](int) { return 1010; }, 0, 1010, std::nullopt},
+        {"a stale seed far above the page", 4'100'000, 60, [](int) { return 1010; }, 0, 1010, 8},
+        {"a stale seed below a page that stands for ten minutes", 4'100'000, 600,
+         [](int) { return 4'123'456; }, 0, 4'123'456, 8},
+        {"a seed just below a page that stands", 1000, 120, [](int) { return 1010; }, 0, 1010, 48, 24},
+        {"a jump after 30 s, then nothing", 2000, 300, [](int t) { return t < 30 ? 2000 : 2600; }, 120, 2600,
+         32},
         // 50 a reading is an estimate of 50, and within a reading period the drift is a share of it.
-        {"a steady rise of 10 a second", 5000, 300, [](int t) { return 5000 + 10 * t; }, 50, 8000},
+        {"a steady rise of 10 a second", 5000, 300, [](int t) { return 5000 + 10 * t; }, 50, 8000, 10},
     };
-    for (const auto& [name, seed, seconds, page, mostStraying, last] : cases) {
-        const Straying straying = strayingOver(seed, seconds, page);
-        EXPECT_LE(straying.most, mostStraying) << name;
-        EXPECT_NEAR(straying.last, last, mostStraying) << name;
+    for (const auto& [name, seed, seconds, page, mostStraying, last, seedGoneAt, orLater] : cases) {
+        const Replay replayed = replay(seed, seconds, page);
+        EXPECT_LE(replayed.most, mostStraying) << name;
+        EXPECT_NEAR(replayed.last, last, mostStraying) << name;
+        ASSERT_EQ(replayed.seedGoneAt.has_value(), seedGoneAt.has_value()) << name;
+        if (seedGoneAt) {
+            EXPECT_GE(*replayed.seedGoneAt, *seedGoneAt) << name;
+            EXPECT_LE(*replayed.seedGoneAt, *seedGoneAt + orLater) << name;
+        }
     }
 }
 

@@ -25,6 +25,7 @@ std::optional<GoalProgress> GoalProgress::of(const EventRecord& goal, double now
     const double target = goal.threshold() == 0 ? 1 : *goal.threshold();
     const double gained = goal.last_val() - goal.initial_val();
     const double projection = goal.last_val() + gained * left / elapsed;
+    // A goal to drop below its target is on track, and green, when the projection falls short of it.
     return GoalProgress{.gained = gained,
                         .gainWanted = target - goal.initial_val(),
                         .done = normalize(goal.last_val(), target, goal.initial_val()),

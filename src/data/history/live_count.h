@@ -34,7 +34,12 @@ private:
     StatPoint lastReading_;
     // Still until the page has been read: a made-up pace would move a small account by much before then.
     double estimate_ = 0;
+    /// The pace of the changes between readings that differ, the step from the seed to the first one
+    /// included: the pace that the count would keep if a page that stands still did not stop it.
+    double seedPace_ = 0;
     bool hasSeed_ = true;
+    /// The seed goes at the next advance.
+    bool seedDue_ = false;
     bool hasReading_ = false;
 };
 

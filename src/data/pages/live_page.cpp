@@ -54,6 +54,7 @@ Task readLiveCount(Owner& owner, const QString& username, std::function<void(std
     const LivePage page = livePageOf(setup().network);
     const QString pattern = saveFile().settings()["subMatch"].text().value_or(page.pattern);
     HttpRequest request{
+        // Each edition reads its own service's page: another service's host knows nothing of this account.
         .url = setup().webHost(setup().network) + fillIn(page.path, {pathStep(urlEncode(username))}),
         .headers = {{"Accept", kAcceptedTypes},
                     {"Accept-Language", "en-US,en;q=0.9"},

@@ -55,6 +55,7 @@ void overlay_object_scroller::refresh() {
         stack(*object);
 }
 
+// Never below the top: content shorter than the frame stays at its top rather than sinking into the frame.
 void overlay_object_scroller::movetobottom(double amount) {
     bottomLimit_ = std::min(amount - content_->height() / 2, 0.0);
     moveTo(bottomLimit_);
@@ -118,6 +119,7 @@ bool overlay_object_scroller::scrollByWheel(QPointF distance) {
     return true;
 }
 
+// Held at 0 or below, so that content shorter than the frame rests at its top and both ends agree.
 void overlay_object_scroller::measureBottomLimit() {
     bottomLimit_ = std::min(options_.height - content_->height(), 0.0);
 }

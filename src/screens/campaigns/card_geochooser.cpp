@@ -45,6 +45,7 @@ Placed<RoundedRect>& card_geochooser::addCard() {
     return card;
 }
 
+// The row scrolls, with a hint when it is longer than the card: flags past its edge could not be reached.
 void card_geochooser::addFlags(const Node& card) {
     auto& strip = add<ScrollView>({.size = {card.width() - 2, kFlagSide + kLabelRoom},
                                    .axis = Axis::Horizontal,

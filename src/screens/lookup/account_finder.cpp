@@ -64,6 +64,7 @@ void AccountFinder::lookUp(const Request& request) {
             call(request.onLaterAnswer, answer);
         }
     };
+    // Only a whole entry stands in: a partial one would end the lookup in an alert while others may answer.
     const auto offerItem = [=] {
         if (request.item && request.item->isFitToShow())
             deliver(LookupAnswer::fromLocalRecord(*request.item));

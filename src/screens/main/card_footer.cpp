@@ -37,6 +37,7 @@ FooterEvent eventFor(const TabLook& tab, FooterEvent::Phase phase) {
     return {.phase = phase, .page = tab.page, .title = tab.title ? tab.title : translate("menu")};
 }
 
+// That edition's white icons are kept to its dark scheme: on the light bar they would vanish.
 Color unselectedTint() {
     return setup().is(Network::Instagram) && setup().isDark() ? kWhite : setup().COLOR_SUBTEXT;
 }

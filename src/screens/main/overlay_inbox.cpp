@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/setup.h"
+#include "core/times.h"
 #include "data/backend/api_connection.h"
 #include "engine/base/loop.h"
 #include "engine/widgets/editor.h"
@@ -33,10 +34,7 @@ constexpr double kRoomBelow = 40;
 QString sentAtText(const MessageRecord& message) {
     if (!message.sent_at())
         return {};
-    const QLocale locale(device().identity().language);
-    const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).replace("mm", "mm:ss");
-    return locale.toString(localTime(*message.sent_at()),
-                           locale.dateFormat(QLocale::ShortFormat) + ' ' + timeFormat);
+    return dateAndTimeToSecond(localTime(*message.sent_at()), QLocale(device().identity().language));
 }
 
 /// One message: its sender and time above its text. A tap copies the text.

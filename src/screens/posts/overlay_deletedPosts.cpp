@@ -63,6 +63,7 @@ double overlay_deletedPosts::addHeader() {
         .leftAt(safe.left())
         .atY(safe.top() + kHeaderHeight / 2);
 
+    // In the scheme's text colour rather than white, which the light scheme's page would swallow.
     auto& subtitle = addText("Removed/Unavailable videos", titleFont(32).aligned(leading()),
                              wrapped(safe.width() - 2 * kCardMargin))
                          .topAt(safe.top() + kHeaderHeight + kCardMargin);

@@ -39,6 +39,7 @@ overlay_postPreview::overlay_postPreview(Options options)
     panel.swallowTouches();
     panel.toBack();
     summary.topAt(panel.top() + headHeight + (panel.height() - needed) / 2);
+    // The picture fills the room under the close icon, whole: a square box would cut or shrink a wide frame.
     if (address) {
         const QString name = post.id().isEmpty() ? *address : post.id();
         const QRectF box(panel.left() + kCardPadding, panel.top() + kTopBand,

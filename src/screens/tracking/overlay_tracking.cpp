@@ -41,6 +41,7 @@ void overlay_tracking::addHeader() {
                                    QSizeF(page.right() - back.right(), kBarHeight))
                   .leftAt(back.right())
                   .atY(barLine);
+    // In the scheme's text colour rather than white, which the light scheme's page would swallow.
     const auto& subtitle = addText("Accounts that are you are tracking", light(22).aligned(leading()),
                                    wrapped(page.width() - 2 * kMargin))
                                .atX(page.center().x())
