@@ -4,10 +4,12 @@
 #include "drive/driver.h"
 #include "drive/sample_accounts.h"
 #include "engine/base/loop.h"
+#include "kit/buttons/QV_BackButton.h"
 #include "platform/shell.h"
 #include "screens/campaigns/card_adCampaign.h"
 #include "screens/campaigns/card_animateAdStats.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
+#include "screens/campaigns/overlay_adExplain.h"
 #include "screens/campaigns/overlay_adResults.h"
 #include "screens/campaigns/results_blocks.h"
 #include "screens/common/glitter.h"
@@ -131,6 +133,43 @@ TEST_F(CampaignResults, AListThatWasClosedStoresNoLateAnswer) {
     sandbox().release();
     wait(200);
     EXPECT_FALSE(storedCampaigns());
+}
+
+TEST_F(CampaignResults, PagesThatShowCampaignsIgnoreASwipeAndCloseByTheBackKey) {
+    const std::pair<std::function<Overlay&()>, const char*> pages[] = {
+        {[] { return std::ref<Overlay>(present<overlay_adCampaigns>(stage().top(), {})); }, "-- none --"},
+        {[] { return std::ref<Overlay>(open()); }, "My video"},
+        {[] { return std::ref<Overlay>(present<overlay_adExplain>(stage().top(), {})); }, "The Trend:"},
+    };
+    for (const auto& [make, text] : pages) {
+        const Weak<Overlay> page = make();
+        wait(500);
+        const QPointF home = page->position();
+        const auto isInPlace = [&] { return page && page->isVisible() && page->position() == home; };
+        for (const QPointF start : {see(text).contentBounds().center(), QPointF(450, 50)}) {
+            drag(start, start + QPointF(250, 0));
+            wait(500);
+            EXPECT_TRUE(isInPlace()) << text;
+        }
+        back();
+        wait(500);
+        EXPECT_FALSE(isInPlace()) << text;
+        page.clean();
+    }
+}
+
+TEST_F(CampaignResults, TheExplainerScrollsItsFirstHeadingUnderTheBackButton) {
+    present<overlay_adExplain>(stage().top(), {});
+    wait(500);
+    const Node& heading = see("Why Vistaloom for YouTube?");
+    const double top = heading.contentBounds().top();
+    const QRectF button = find<QV_BackButton>().contentBounds();
+    EXPECT_GT(top, button.bottom());
+    const QPointF start = see("The worlds most visited site").contentBounds().center();
+    drag(start, start - QPointF(0, 300));
+    wait(500);
+    EXPECT_LT(heading.contentBounds().top(), top - 250);
+    EXPECT_EQ(find<QV_BackButton>().contentBounds(), button);
 }
 
 TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
