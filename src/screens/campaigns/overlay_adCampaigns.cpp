@@ -23,7 +23,7 @@ void overlay_adCampaigns::updatecampaigns() {
     QVG().API->get_campaigns(*this, {.activity_indicator = false, .onFinish = [this](const ApiReply& reply) {
                                          if (!reply.hasData())
                                              return;
-                                         saveFile().setCampaigns(reply.data());
+                                         storeFetchedCampaigns(reply.data());
                                          campaigns_ = CampaignLists(reply.data());
                                          drawPage();
                                      }});

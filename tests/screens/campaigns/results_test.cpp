@@ -172,6 +172,27 @@ TEST_F(CampaignResults, TheExplainerScrollsItsFirstHeadingUnderTheBackButton) {
     EXPECT_EQ(find<QV_BackButton>().contentBounds(), button);
 }
 
+TEST_F(CampaignResults, ARefundInTheListBringsTheBalanceOnce) {
+    // The backend already holds the coins that came back; the app's copy does not.
+    sandbox().setCoins(1900);
+    const auto listWith = [this](const char* history) {
+        sandbox().inject("get_campaigns", Fault::edit([history](const Json& data) {
+                             data.set("history", Json::parse(history));
+                         }));
+        auto& list = present<overlay_adCampaigns>(stage().top(), {});
+        wait(500);
+        list.clean();
+        return sandbox().requests("get_person").size();
+    };
+    EXPECT_EQ(listWith(R"([{"id": 1, "good_order": true}])"), 0u) << "a delivery brings nothing back";
+    EXPECT_EQ(saveFile().coins(), 500);
+    EXPECT_EQ(listWith(R"([{"id": 2, "good_order": false, "order_status": "SHOCKING"}])"), 1u);
+    EXPECT_EQ(saveFile().coins(), 1900);
+    EXPECT_EQ(listWith(R"([{"id": 2, "good_order": false, "order_status": "SHOCKING"}])"), 1u)
+        << "a refund is asked about once";
+    EXPECT_EQ(listWith(R"([{"id": 3, "good_order": true, "order_status": "{\"ref\": 40}"}])"), 2u);
+}
+
 TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
     for (const auto& [coins, fromLocal, sparkles] :
          {std::tuple{1000, false, false}, {1001, true, false}, {1001, false, true}}) {
