@@ -200,6 +200,11 @@ TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
         auto& card = stage().add<card_adCampaign>({.fromLocal = fromLocal});
         wait(6000);
         EXPECT_EQ(all<Twinkle>().size(), size_t(sparkles));
+        // It leans as the Home teaser's streak does.
+        for (const LightSweep* sweep : all<LightSweep>(card)) {
+            for (const Image* streak : all<Image>(*sweep))
+                EXPECT_EQ(streak->rotation(), 45);
+        }
         EXPECT_EQ(card.height(), 85);
         card.clean();
     }
