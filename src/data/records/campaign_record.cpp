@@ -87,6 +87,25 @@ void CampaignRecord::deriveStatus() const {
         json_.set("order_status", ad_impressions() > 0 ? kDelivering : kPending);
 }
 
+QStringList CampaignLists::refundedIds() const {
+    QStringList ids;
+    for (const CampaignRecord& campaign : history()) {
+        if (!campaign.wasDelivered() || campaign.partialRefund())
+            ids += campaign.id();
+    }
+    return ids;
+}
+
+void storeFetchedCampaigns(const Json& lists) {
+    const auto stored = storedCampaigns();
+    const QStringList known = stored ? stored->refundedIds() : QStringList();
+    saveFile().setCampaigns(lists);
+    const QStringList refunded = CampaignLists(lists).refundedIds();
+    const auto isNew = [&known](const QString& id) { return !known.contains(id); };
+    if (std::ranges::any_of(refunded, isNew))
+        QVG().API->get_person(QVG().app, {.activity_indicator = false});
+}
+
 std::optional<CampaignLists> storedCampaigns() {
     const Json lists = saveFile().campaigns();
     return lists.isTable() ? std::optional(CampaignLists(lists)) : std::nullopt;

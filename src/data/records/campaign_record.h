@@ -106,6 +106,9 @@ public:
     std::vector<CampaignRecord> current() const { return CampaignRecord::listFrom(json_["current"]); }
     std::vector<CampaignRecord> history() const { return CampaignRecord::listFrom(json_["history"]); }
     bool hasCampaigns() const { return !current().empty() || !history().empty(); }
+
+    /// The ids of the finished campaigns whose coins, all or some, went back to the user.
+    QStringList refundedIds() const;
 };
 
 /// The user's campaigns; nothing until the backend has been asked for them once.
@@ -113,6 +116,11 @@ std::optional<CampaignLists> storedCampaigns();
 
 /// The user's last finished campaign, if the ad network rejected it.
 std::optional<CampaignRecord> lastRejectedCampaign();
+
+/// Stores the lists that the backend sent for the campaign list. They come unverified, and so bring no
+/// balance: when they show a refund that the stored lists did not, the balance is asked for at once, so
+/// that the coins that came back can be spent again.
+void storeFetchedCampaigns(const Json& lists);
 
 /// Stores the lists that answer an order with the user and the account. False when the order was not placed.
 bool storePlacedOrder(const ApiReply& reply, const AccountRecord& account);

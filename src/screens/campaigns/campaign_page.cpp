@@ -20,18 +20,19 @@ QRectF safePart(const QRectF& page, const QRectF& safe, bool fromTab) {
 
 }  // namespace
 
-CampaignPage::CampaignPage(const QString& className, Manner manner, PageFrame frame)
+CampaignPage::CampaignPage(const QString& className, Manner manner, PageFrame frame, Swipe swipe)
     : Overlay(className, std::move(manner)), frame_(frame) {
     backdrop().setSize({frame_.width, frame_.height});
     align(backdrop(), anchor::bottom, pointOf(screenBox(), anchor::bottom));
     box_ = safePart(pageBox(), safeBox(), frame_.fromTab);
-    hideOnSwipe(backdrop());
-    add<QV_BackButton>({.color = setup().COLOR_TEXT,
-                        .width = kBackButtonWidth,
-                        .height = kBarHeight,
-                        .callBack = [this] { hide(); }})
-        .inside(barBox(), anchor::left)
-        .shifted(kCardMargin, 0);
+    if (swipe == Swipe::Closes)
+        hideOnSwipe(backdrop());
+    backButton_ = &add<QV_BackButton>({.color = setup().COLOR_TEXT,
+                                       .width = kBackButtonWidth,
+                                       .height = kBarHeight,
+                                       .callBack = [this] { hide(); }})
+                       .inside(barBox(), anchor::left)
+                       .shifted(kCardMargin, 0);
 }
 
 Text& CampaignPage::addBarTitle(const QString& title) {
@@ -49,14 +50,20 @@ CardStack& CampaignPage::addList(double margin) {
         .inside(page, anchor::bottom);
 }
 
-CardStack& CampaignPage::addSwipableList(double margin) {
-    CardStack& list = addList(margin);
-    hideOnSwipeAcross(list);
+CardStack& CampaignPage::addListUnderBar(double margin) {
+    const QRectF page = pageBox();
+    auto& list = add<CardStack>({.size = page.size(),
+                                 .top = barBox().bottom() - page.top(),
+                                 .margin = margin,
+                                 .padding = {0, 0, 0, page.bottom() - box_.bottom()}})
+                     .inside(page);
+    // The back button stays where it is while the content passes beneath it.
+    backButton_->toFront();
     return list;
 }
 
 OrderStep::OrderStep(const QString& className, OnClose onClose, double backRoom, PageFrame frame)
-    : CampaignPage(className, {.onClose = [onClose] { call(onClose, false); }}, frame),
+    : CampaignPage(className, {.onClose = [onClose] { call(onClose, false); }}, frame, Swipe::Closes),
       onClose_(std::move(onClose)) {
     add<card_allcoins>({.width = barBox().width() - backRoom, .height = kBarHeight})
         .inside(barBox(), anchor::right);

@@ -17,12 +17,16 @@ struct PageFrame {
     bool fromTab = false;
 };
 
-/// A page of the campaign screens. It has a bar with the back button, and a swipe on its ground closes it.
+/// A page of the campaign screens. It has a bar with the back button.
 class CampaignPage : public Overlay {
 protected:
     static constexpr double kBarHeight = 100;
 
-    CampaignPage(const QString& className, Manner manner, PageFrame frame);
+    /// Whether a drag to the right on the page's ground carries it off. Only the steps of an order and the
+    /// e-mail page go that way; the pages that show campaigns close by their buttons and the back key.
+    enum class Swipe { Closes, Ignored };
+
+    CampaignPage(const QString& className, Manner manner, PageFrame frame, Swipe swipe);
 
     const PageFrame& frame() const { return frame_; }
 
@@ -44,12 +48,14 @@ protected:
     /// A list that fills the page below the bar.
     CardStack& addList(double margin);
 
-    /// Like `addList`, for one that a sideways drag carries off with the page.
-    CardStack& addSwipableList(double margin);
+    /// A list that fills the whole page and scrolls beneath the back button, its content starting below
+    /// the bar.
+    CardStack& addListUnderBar(double margin);
 
 private:
     PageFrame frame_;
     QRectF box_;
+    Node* backButton_ = nullptr;
 };
 
 /// A step on the way to an order: the terms, the choice of a video, the configuration.

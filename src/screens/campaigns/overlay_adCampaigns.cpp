@@ -12,7 +12,7 @@ namespace vl {
 
 overlay_adCampaigns::overlay_adCampaigns(Options options)
     : CampaignPage("overlay_adCampaigns", {.onClose = std::move(options.onClose)},
-                   {.width = options.width, .height = options.height}),
+                   {.width = options.width, .height = options.height}, Swipe::Ignored),
       campaigns_(options.campaigns) {
     title_ = &addBarTitle({});
     drawPage();
@@ -23,7 +23,7 @@ void overlay_adCampaigns::updatecampaigns() {
     QVG().API->get_campaigns(*this, {.activity_indicator = false, .onFinish = [this](const ApiReply& reply) {
                                          if (!reply.hasData())
                                              return;
-                                         saveFile().setCampaigns(reply.data());
+                                         storeFetchedCampaigns(reply.data());
                                          campaigns_ = CampaignLists(reply.data());
                                          drawPage();
                                      }});
@@ -32,7 +32,7 @@ void overlay_adCampaigns::updatecampaigns() {
 void overlay_adCampaigns::drawPage() {
     title_->setText(showsPast_ ? "Past Ad Campaigns" : "Active Ad Campaigns");
     list_.clean();
-    list_ = addSwipableList(kCardMargin);
+    list_ = addList(kCardMargin);
 
     const std::vector<CampaignRecord> campaigns = showsPast_ ? campaigns_.history() : campaigns_.current();
     for (const CampaignRecord& campaign : campaigns) {

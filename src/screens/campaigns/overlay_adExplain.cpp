@@ -69,9 +69,9 @@ void addSolution(Group& row, const Solution& solution, QPointF foot, double widt
 
 overlay_adExplain::overlay_adExplain(Options options)
     : CampaignPage("overlay_adExplain", {.onClose = std::move(options.onClose)},
-                   {.width = options.width, .height = options.height}) {
-    addBarTitle("Why Vistaloom for YouTube?");
-    list_ = &addSwipableList(kGap);
+                   {.width = options.width, .height = options.height}, Swipe::Ignored) {
+    list_ = &addListUnderBar(kGap);
+    addHeading("Why Vistaloom for YouTube?");
     addParagraph(
         "Vistaloom is the all-in-one YouTube growth platform that is changing how YouTubers grow their "
         "channels.");

@@ -61,13 +61,13 @@ void claimFirstCampaignGift(const Weak<Node>& screen) {
 
 overlay_adResults::overlay_adResults(Options options)
     : CampaignPage("overlay_adResults", {.onClose = [onClose = options.onClose] { call(onClose, false); }},
-                   {.width = options.width, .height = options.height}),
+                   {.width = options.width, .height = options.height}, Swipe::Ignored),
       options_(std::move(options)) {
     backAction().block_back_button(false);
     const CampaignRecord& campaign = options_.post;
     const bool isFirstLook = campaign.noteFinalResultsSeen();
     addBarTitle("AD RESULTS");
-    CardStack& list = addSwipableList(kBlockGap);
+    CardStack& list = addList(kBlockGap);
     list.push<CampaignPreview>(campaign, bodyBox().width());
 
     campaign.deriveStatus();

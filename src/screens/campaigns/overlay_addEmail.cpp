@@ -49,7 +49,7 @@ overlay_addEmail::overlay_addEmail(Options options)
                     .openEase = Ease::OutQuart,
                     .closeEase = Ease::InQuart,
                     .identity = Identity::Shared},
-                   {.width = options.width, .height = options.height}),
+                   {.width = options.width, .height = options.height}, Swipe::Closes),
       options_(std::move(options)) {
     title_ = &addBarTitle({});
     step_ = &add<Group>();

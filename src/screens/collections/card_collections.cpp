@@ -59,12 +59,15 @@ void card_collections::unSelect() {
 
 void card_collections::updateContent(CollectionsRecord record) {
     const bool wasEmpty = options_.collections.collections().empty();
+    const double scrolled = strip_ ? strip_->restingOffset() : 0;
     options_.collections = std::move(record);
     createContent();
     if (wasEmpty)
         return select(1);
+    // The new chips stand where the old ones were left, whether or not the choice is in view.
+    strip_->scrollTo({scrolled, 0});
     if (showsChoice_)
-        strip_->showSelected(chosenId_);
+        strip_->showSelected(chosenId_, ChipStrip::Reveal::No);
     for (const CollectionEntry& collection : options_.collections.collections()) {
         if (collection.id() == chosenId_)
             return call(options_.callBack, collection);

@@ -16,7 +16,7 @@ public:
         /// Sweeps again and again, each time after the delay.
         bool repeats = false;
         /// Clockwise, from lying flat.
-        double angle = -45;
+        double angle = 45;
         Color tint = kWhite;
     };
 

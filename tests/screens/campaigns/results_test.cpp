@@ -4,10 +4,12 @@
 #include "drive/driver.h"
 #include "drive/sample_accounts.h"
 #include "engine/base/loop.h"
+#include "kit/buttons/QV_BackButton.h"
 #include "platform/shell.h"
 #include "screens/campaigns/card_adCampaign.h"
 #include "screens/campaigns/card_animateAdStats.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
+#include "screens/campaigns/overlay_adExplain.h"
 #include "screens/campaigns/overlay_adResults.h"
 #include "screens/campaigns/results_blocks.h"
 #include "screens/common/glitter.h"
@@ -133,6 +135,64 @@ TEST_F(CampaignResults, AListThatWasClosedStoresNoLateAnswer) {
     EXPECT_FALSE(storedCampaigns());
 }
 
+TEST_F(CampaignResults, PagesThatShowCampaignsIgnoreASwipeAndCloseByTheBackKey) {
+    const std::pair<std::function<Overlay&()>, const char*> pages[] = {
+        {[] { return std::ref<Overlay>(present<overlay_adCampaigns>(stage().top(), {})); }, "-- none --"},
+        {[] { return std::ref<Overlay>(open()); }, "My video"},
+        {[] { return std::ref<Overlay>(present<overlay_adExplain>(stage().top(), {})); }, "The Trend:"},
+    };
+    for (const auto& [make, text] : pages) {
+        const Weak<Overlay> page = make();
+        wait(500);
+        const QPointF home = page->position();
+        const auto isInPlace = [&] { return page && page->isVisible() && page->position() == home; };
+        for (const QPointF start : {see(text).contentBounds().center(), QPointF(450, 50)}) {
+            drag(start, start + QPointF(250, 0));
+            wait(500);
+            EXPECT_TRUE(isInPlace()) << text;
+        }
+        back();
+        wait(500);
+        EXPECT_FALSE(isInPlace()) << text;
+        page.clean();
+    }
+}
+
+TEST_F(CampaignResults, TheExplainerScrollsItsFirstHeadingUnderTheBackButton) {
+    present<overlay_adExplain>(stage().top(), {});
+    wait(500);
+    const Node& heading = see("Why Vistaloom for YouTube?");
+    const double top = heading.contentBounds().top();
+    const QRectF button = find<QV_BackButton>().contentBounds();
+    EXPECT_GT(top, button.bottom());
+    const QPointF start = see("The worlds most visited site").contentBounds().center();
+    drag(start, start - QPointF(0, 300));
+    wait(500);
+    EXPECT_LT(heading.contentBounds().top(), top - 250);
+    EXPECT_EQ(find<QV_BackButton>().contentBounds(), button);
+}
+
+TEST_F(CampaignResults, ARefundInTheListBringsTheBalanceOnce) {
+    // The backend already holds the coins that came back; the app's copy does not.
+    sandbox().setCoins(1900);
+    const auto listWith = [this](const char* history) {
+        sandbox().inject("get_campaigns", Fault::edit([history](const Json& data) {
+                             data.set("history", Json::parse(history));
+                         }));
+        auto& list = present<overlay_adCampaigns>(stage().top(), {});
+        wait(500);
+        list.clean();
+        return sandbox().requests("get_person").size();
+    };
+    EXPECT_EQ(listWith(R"([{"id": 1, "good_order": true}])"), 0u) << "a delivery brings nothing back";
+    EXPECT_EQ(saveFile().coins(), 500);
+    EXPECT_EQ(listWith(R"([{"id": 2, "good_order": false, "order_status": "SHOCKING"}])"), 1u);
+    EXPECT_EQ(saveFile().coins(), 1900);
+    EXPECT_EQ(listWith(R"([{"id": 2, "good_order": false, "order_status": "SHOCKING"}])"), 1u)
+        << "a refund is asked about once";
+    EXPECT_EQ(listWith(R"([{"id": 3, "good_order": true, "order_status": "{\"ref\": 40}"}])"), 2u);
+}
+
 TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
     for (const auto& [coins, fromLocal, sparkles] :
          {std::tuple{1000, false, false}, {1001, true, false}, {1001, false, true}}) {
@@ -140,6 +200,11 @@ TEST_F(CampaignResults, AnEmptyCardSparklesForARichUserOnceItWaitsNoMore) {
         auto& card = stage().add<card_adCampaign>({.fromLocal = fromLocal});
         wait(6000);
         EXPECT_EQ(all<Twinkle>().size(), size_t(sparkles));
+        // It leans as the Home teaser's streak does.
+        for (const LightSweep* sweep : all<LightSweep>(card)) {
+            for (const Image* streak : all<Image>(*sweep))
+                EXPECT_EQ(streak->rotation(), 45);
+        }
         EXPECT_EQ(card.height(), 85);
         card.clean();
     }

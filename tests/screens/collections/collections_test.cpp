@@ -9,6 +9,7 @@
 #include "engine/base/loop.h"
 #include "screens/collections/card_badges.h"
 #include "screens/collections/card_collections.h"
+#include "screens/collections/chip_strip.h"
 #include "screens/collections/collection_rows.h"
 #include "screens/common/chip.h"
 
@@ -157,6 +158,25 @@ TEST_F(PopularTab, TheChoiceFollowsItsCollectionThroughARefresh) {
 
     answerWith([](const Json& collections) { collections.setItems({collections.at(0)}); });
     EXPECT_TRUE(selectedChips().isEmpty());
+}
+
+TEST_F(PopularTab, ARefreshLeavesTheStripWhereTheUserLeftIt) {
+    choose("Top Posts");
+    const auto strip = [this] { return driver.find<ChipStrip>().offset().x(); };
+    ASSERT_GT(strip(), 40) << "the chips need more room than the screen";
+    const QPointF chip = driver.see("Cooks").contentBounds().center();
+    driver.drag(chip, chip + QPointF(30, 0));
+    driver.wait(300);
+    const double left = strip();
+
+    // Once as the strip stands, and once in the middle of the reveal that a tap starts.
+    answerWith([](const Json&) {});
+    EXPECT_EQ(strip(), left);
+    EXPECT_EQ(selectedChips(), QStringList{"Top Posts"});
+    driver.tap("Movers");
+    driver.wait(100);
+    answerWith([](const Json&) {});
+    EXPECT_EQ(strip(), 0);
 }
 
 TEST_F(PopularTab, ACleanedChooserHearsNoneOfItsRequests) {
