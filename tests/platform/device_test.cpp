@@ -2,6 +2,8 @@
 
 #include "engine/base/resources.h"
 #include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/address.h"
 #include "platform/audio.h"
 #include "platform/dialogs.h"
@@ -69,6 +71,44 @@ TEST_F(DeviceTest, AlertsQueueAndTwinsAreShownOnce) {
     back();
     EXPECT_EQ(answers, (std::vector<std::optional<int>>{2, 2, std::nullopt}));
     EXPECT_FALSE(sees("Offline"));
+}
+
+TEST_F(DeviceTest, AMessageTallerThanTheRoomScrollsAboveButtonsThatStayInReach) {
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines << QString("Offer %1: every coin package is half price this weekend.").arg(line);
+    const QString longMessage = lines.join(' ') + " The end.";
+    const auto inside = [](const QRectF& outer, const QRectF& inner) {
+        return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+    };
+    for (const QSizeF screen : {QSizeF(640, 960), QSizeF(640, 1385)}) {
+        for (const QString& message : {QString("Half price today"), longMessage}) {
+            SCOPED_TRACE(QString("%1 units high, %2 characters")
+                             .arg(screen.height())
+                             .arg(message.size())
+                             .toStdString());
+            stage().setScreen({.size = screen});
+            std::optional<int> answer;
+            device().dialogs().showAlert({"Discount!", message, {"OK", "Later"}},
+                                         [&](std::optional<int> index) { answer = index; });
+            wait(500);
+            const QRectF text = see(message).contentBounds();
+            const QRectF later = see("Later").contentBounds();
+            const std::vector<ScrollView*> windows = all<ScrollView>();
+            ASSERT_EQ(windows.size(), message == longMessage ? 1U : 0U);
+            const QRectF shown = windows.empty() ? text : windows[0]->contentBounds();
+            EXPECT_TRUE(inside(stage().visibleArea(), shown | later));
+            EXPECT_LT(shown.bottom(), see("OK").contentBounds().top());
+            // The first line shows at once, and the wheel brings the last one into the window.
+            EXPECT_NEAR(text.top(), shown.top(), 0.5);
+            for (int turn = 0; turn < 20; ++turn)
+                wheel(shown.center(), 140);
+            wait(500);
+            EXPECT_NEAR(see(message).contentBounds().bottom(), shown.bottom(), 0.5);
+            tap("Later");
+            EXPECT_EQ(answer, 2);
+        }
+    }
 }
 
 TEST_F(DeviceTest, TheBusyIndicatorBlocksTouchesAndTheBackKey) {
