@@ -35,6 +35,28 @@ TEST_F(DeviceTest, AnyTextBecomesOneFileOfItsOwnInsideTheFolder) {
     EXPECT_EQ(safeFileName("UC_a-b.cProf.png"), "UC_a-b.cProf.png");
 }
 
+TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
+    const QString grin = QString::fromUtf8("😀"), wink = QString::fromUtf8("😉");
+    const struct {
+        QString name;
+        QString end;
+    } cases[] = {
+        {grin.repeated(100) + "b", grin.repeated(29) + "b"},
+        {wink + grin.repeated(99) + "b", grin.repeated(29) + "b"},
+        {QString(300, 'a') + grin.repeated(15), QString(15, 'a') + grin.repeated(15)},
+        {QString(300, 'a') + grin + "bc", QString(27, 'a') + grin + "bc"},
+        {QString(300, 'a') + QChar(0xd83d), QString(29, 'a') + '?'},
+    };
+    QSet<QString> made;
+    for (const auto& [name, end] : cases) {
+        const QString safe = safeFileName(name);
+        EXPECT_TRUE(safe.startsWith("%%") && safe.endsWith(end) && safe.isValidUtf16()) << safe;
+        EXPECT_EQ(safe.size(), 2 + 40 + end.size()) << safe;
+        made << safe;
+    }
+    EXPECT_EQ(made.size(), std::size(cases));
+}
+
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
     const File stale{Folder::Temporary, "stale"}, fresh{Folder::Temporary, "fresh"},
         kept{Folder::Documents, "kept"};
