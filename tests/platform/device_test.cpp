@@ -7,6 +7,7 @@
 #include "platform/address.h"
 #include "platform/audio.h"
 #include "platform/dialogs.h"
+#include "platform/shell.h"
 #include "platform/speaker.h"
 #include "support/bare_stage.h"
 
@@ -78,6 +79,16 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesAreOpened) {
     EXPECT_EQ(static_cast<RecordingShell&>(device().shell()).opened, allowed);
     EXPECT_TRUE(isPrivateChannel("http://127.0.0.1:8123/"));
     EXPECT_FALSE(isPrivateChannel("http://127.0.0.1.evil.example/"));
+}
+
+TEST_F(DeviceTest, SavingAsStartsAmongThePicturesOrElseAtHome) {
+    const QString base = home.path(), pictures = base + "/Pictures", blocked = base + "/plain/Pictures";
+    QFile(base + "/plain").open(QIODevice::WriteOnly);
+    EXPECT_EQ(saveAsFolder(pictures, base), pictures);
+    EXPECT_TRUE(QDir(pictures).exists());
+    EXPECT_EQ(saveAsFolder(pictures, base), pictures);
+    EXPECT_EQ(saveAsFolder(blocked, base), base);
+    EXPECT_EQ(saveAsFolder("", base), base);
 }
 
 TEST_F(DeviceTest, AlertsQueueAndTwinsAreShownOnce) {
