@@ -25,11 +25,11 @@ constexpr Color kPanel = Color::rgb(246, 246, 248);
 constexpr Color kInk = Color::rgb(24, 24, 28);
 constexpr Color kRule = Color::rgb(205, 205, 212);
 constexpr Color kScrollBar = Color::rgb(150, 150, 160);
+constexpr Color kAction = Color::rgb(16, 112, 224);
 
 TextStyle messageStyle() {
     return {.size = 25, .color = kInk};
 }
-constexpr Color kAction = Color::rgb(16, 112, 224);
 
 /// Dims the screen and takes every touch, whatever size the window gets.
 class Veil : public Group {
