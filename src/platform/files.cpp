@@ -24,6 +24,17 @@ QString standardFolder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location) + "/vistaloom";
 }
 
+/// The last `count` characters of a text, counted by code point, so that no pair of surrogates is split.
+QString lastCharacters(const QString& text, int count) {
+    qsizetype start = text.size();
+    for (int kept = 0; start > 0 && kept < count; ++kept) {
+        const bool isPair =
+            start >= 2 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate();
+        start -= isPair ? 2 : 1;
+    }
+    return text.mid(start);
+}
+
 }  // namespace
 
 QString safeFileName(const QString& name) {
@@ -40,7 +51,8 @@ QString safeFileName(const QString& name) {
     // No escaped name begins "%%", so a digest cannot collide with one.
     const QByteArrayView units(reinterpret_cast<const char*>(name.constData()), name.size() * 2);
     const QString digest = QCryptographicHash::hash(units, QCryptographicHash::Sha1).toHex();
-    return "%%" + digest + QString::fromUtf8(safe.right(kKeptOfLongName).toUtf8());
+    // The end of the name stays readable; a lone surrogate of a broken name becomes a "?".
+    return "%%" + digest + QString::fromUtf8(lastCharacters(safe, kKeptOfLongName).toUtf8());
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {

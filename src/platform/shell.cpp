@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -31,6 +32,10 @@ bool Shell::composeMail(const Mail& mail) {
     return openUrl("mailto:" + QUrl::toPercentEncoding(mail.to, "@") +
                    "?subject=" + QUrl::toPercentEncoding(mail.subject) +
                    "&body=" + QUrl::toPercentEncoding(plainBody(mail)));
+}
+
+QString saveAsFolder(const QString& pictures, const QString& home) {
+    return !pictures.isEmpty() && QDir().mkpath(pictures) ? pictures : home;
 }
 
 bool RecordingShell::composeMessage(const QString& body) {

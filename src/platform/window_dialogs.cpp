@@ -2,6 +2,7 @@
 #include "engine/display/stage.h"
 #include "engine/display/text.h"
 #include "engine/widgets/indicators.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 
@@ -12,14 +13,23 @@ constexpr double kPanelWidth = 540;
 constexpr double kPadding = 32;
 constexpr double kButtonHeight = 84;
 constexpr double kCornerRadius = 28;
-constexpr double kTallestMessage = 480;
+// A long message scrolls between the title and the buttons, and leaves this much of the screen free above and
+// below the alert. It always shows a few lines, even where a picture takes most of the room.
+constexpr double kScreenMargin = 80;
+constexpr double kShortestMessage = 120;
+constexpr double kScrollBarWidth = 6;
 constexpr QSizeF kPreviewSize{kPanelWidth - 2 * kPadding, 420};
 constexpr double kAppearMs = 120;
 constexpr double kAppearScale = 1.08;
 constexpr Color kPanel = Color::rgb(246, 246, 248);
 constexpr Color kInk = Color::rgb(24, 24, 28);
 constexpr Color kRule = Color::rgb(205, 205, 212);
+constexpr Color kScrollBar = Color::rgb(150, 150, 160);
 constexpr Color kAction = Color::rgb(16, 112, 224);
+
+TextStyle messageStyle() {
+    return {.size = 25, .color = kInk};
+}
 
 /// Dims the screen and takes every touch, whatever size the window gets.
 class Veil : public Group {
@@ -44,7 +54,7 @@ public:
             const QSizeF size = preview.size().scaled(kPreviewSize, Qt::KeepAspectRatio);
             bottom_ = panel_.add<Image>(preview, size).topAt(bottom_).bottom() + kPadding / 2;
         }
-        addText(content.message, {.size = 25, .color = kInk});
+        addMessage(content.message, messageRoom(int(content.buttons.size())));
         bottom_ += kPadding / 2;
         for (int i = 0; i < content.buttons.size(); ++i)
             addButton(content.buttons[i], i + 1);
@@ -62,13 +72,44 @@ public:
     }
 
 private:
+    static constexpr double kTextWidth = kPanelWidth - 2 * kPadding;
+
     void addText(const QString& text, const TextStyle& style) {
         if (text.isEmpty())
             return;
-        const double width = kPanelWidth - 2 * kPadding;
-        const double height = std::min(measureText(text, style, width).height(), kTallestMessage);
-        bottom_ =
-            panel_.add<Text>(text, style, TextFrame{width, height}).topAt(bottom_).bottom() + kPadding / 2;
+        bottom_ = panel_.add<Text>(text, style, TextFrame{kTextWidth}).topAt(bottom_).bottom() + kPadding / 2;
+    }
+
+    /// How tall the message may be for the whole alert to fit on the screen with the buttons below it.
+    double messageRoom(int buttonCount) const {
+        const double below = kPadding + buttonCount * kButtonHeight;
+        return std::max(kShortestMessage,
+                        stage().screen().size.height() - 2 * kScreenMargin - bottom_ - below);
+    }
+
+    /// A message taller than the room scrolls in a window of that height, so that every line can be read.
+    void addMessage(const QString& text, double room) {
+        if (text.isEmpty())
+            return;
+        if (measureText(text, messageStyle(), kTextWidth).height() <= room)
+            return addText(text, messageStyle());
+        auto& window = panel_.add<ScrollView>({.size = {kTextWidth, room}}).topAt(bottom_);
+        window.add<Text>(text, messageStyle(), TextFrame{kTextWidth}).leftAt(0).topAt(0);
+        addScrollBar(window);
+        bottom_ = window.bottom() + kPadding / 2;
+    }
+
+    /// A thumb in the margin beside the message shows that there is more of it and how much.
+    void addScrollBar(ScrollView& window) {
+        const double length = window.height() * window.height() / window.scrollSize().height();
+        auto& thumb = panel_.add<RoundedRect>(kScrollBarWidth, length, qInf(), kScrollBar)
+                          .atX(window.right() + kPadding / 2)
+                          .topAt(window.top());
+        listen(window.moved, [&thumb, &window, length] {
+            const double travel = window.height() - length;
+            const double share = std::clamp(window.offset().y() / window.largestOffset().y(), 0.0, 1.0);
+            thumb.setY(window.top() + length / 2 + travel * share);
+        });
     }
 
     void addButton(const QString& label, int index) {

@@ -1,3 +1,4 @@
+#include "engine/display/scenes.h"
 #include "kit/base/card.h"
 #include "kit/base/card_stack.h"
 #include "kit/controls/overlay_object_scroller.h"
@@ -51,6 +52,46 @@ TEST_F(BackKey, ANewEntryTakesThePositionAfterTheHighestInUse) {
     EXPECT_EQ(third.index(), 3);
     third.clean();
     EXPECT_EQ(stack.register_action(owner).index(), first.index() + 1);
+}
+
+TEST_F(BackKey, GoesToThePageDrawnOnTopWhicheverRegisteredFirst) {
+    stage().scenes().add<Scene>("scene");
+    stage().scenes().gotoScene("scene");
+    Group& scene = *stage().scenes().current();
+    const auto open = [this](Group& layer, int number) -> Group& {
+        auto& page = layer.add<Group>();
+        QVG()
+            .android_button_handler
+            ->register_action(page,
+                              [this, &page, number] {
+                                  calls.push_back(number);
+                                  page.clean();
+                              })
+            .block_back_button(false);
+        return page;
+    };
+    // A page that pops up over the scenes, and one that opens in the scene beneath it, in either order.
+    for (const bool popUpFirst : {true, false}) {
+        calls.clear();
+        if (popUpFirst)
+            open(stage().top(), 1);
+        open(scene, 2);
+        if (!popUpFirst)
+            open(stage().top(), 1);
+        back();
+        back();
+        EXPECT_THAT(calls, ElementsAre(1, 2));
+    }
+
+    // A page that waits hidden above the others leaves the key to what is in sight.
+    calls.clear();
+    Group& waiting = open(stage().top(), 1);
+    waiting.setVisible(false);
+    open(scene, 2);
+    back();
+    waiting.setVisible(true);
+    back();
+    EXPECT_THAT(calls, ElementsAre(2, 1));
 }
 
 class Press : public KitTest {

@@ -2,9 +2,12 @@
 
 #include "engine/base/resources.h"
 #include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/address.h"
 #include "platform/audio.h"
 #include "platform/dialogs.h"
+#include "platform/shell.h"
 #include "platform/speaker.h"
 #include "support/bare_stage.h"
 
@@ -33,6 +36,28 @@ TEST_F(DeviceTest, AnyTextBecomesOneFileOfItsOwnInsideTheFolder) {
     EXPECT_EQ(safeFileName("UC_a-b.cProf.png"), "UC_a-b.cProf.png");
 }
 
+TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
+    const QString grin = QString::fromUtf8("😀"), wink = QString::fromUtf8("😉");
+    const struct {
+        QString name;
+        QString end;
+    } cases[] = {
+        {grin.repeated(100) + "b", grin.repeated(29) + "b"},
+        {wink + grin.repeated(99) + "b", grin.repeated(29) + "b"},
+        {QString(300, 'a') + grin.repeated(15), QString(15, 'a') + grin.repeated(15)},
+        {QString(300, 'a') + grin + "bc", QString(27, 'a') + grin + "bc"},
+        {QString(300, 'a') + QChar(0xd83d), QString(29, 'a') + '?'},
+    };
+    QSet<QString> made;
+    for (const auto& [name, end] : cases) {
+        const QString safe = safeFileName(name);
+        EXPECT_TRUE(safe.startsWith("%%") && safe.endsWith(end) && safe.isValidUtf16()) << safe;
+        EXPECT_EQ(safe.size(), 2 + 40 + end.size()) << safe;
+        made << safe;
+    }
+    EXPECT_EQ(made.size(), std::size(cases));
+}
+
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
     const File stale{Folder::Temporary, "stale"}, fresh{Folder::Temporary, "fresh"},
         kept{Folder::Documents, "kept"};
@@ -56,6 +81,16 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesAreOpened) {
     EXPECT_FALSE(isPrivateChannel("http://127.0.0.1.evil.example/"));
 }
 
+TEST_F(DeviceTest, SavingAsStartsAmongThePicturesOrElseAtHome) {
+    const QString base = home.path(), pictures = base + "/Pictures", blocked = base + "/plain/Pictures";
+    QFile(base + "/plain").open(QIODevice::WriteOnly);
+    EXPECT_EQ(saveAsFolder(pictures, base), pictures);
+    EXPECT_TRUE(QDir(pictures).exists());
+    EXPECT_EQ(saveAsFolder(pictures, base), pictures);
+    EXPECT_EQ(saveAsFolder(blocked, base), base);
+    EXPECT_EQ(saveAsFolder("", base), base);
+}
+
 TEST_F(DeviceTest, AlertsQueueAndTwinsAreShownOnce) {
     std::vector<std::optional<int>> answers;
     const auto note = [&](std::optional<int> index) { answers.push_back(index); };
@@ -69,6 +104,44 @@ TEST_F(DeviceTest, AlertsQueueAndTwinsAreShownOnce) {
     back();
     EXPECT_EQ(answers, (std::vector<std::optional<int>>{2, 2, std::nullopt}));
     EXPECT_FALSE(sees("Offline"));
+}
+
+TEST_F(DeviceTest, AMessageTallerThanTheRoomScrollsAboveButtonsThatStayInReach) {
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines << QString("Offer %1: every coin package is half price this weekend.").arg(line);
+    const QString longMessage = lines.join(' ') + " The end.";
+    const auto inside = [](const QRectF& outer, const QRectF& inner) {
+        return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+    };
+    for (const QSizeF screen : {QSizeF(640, 960), QSizeF(640, 1385)}) {
+        for (const QString& message : {QString("Half price today"), longMessage}) {
+            SCOPED_TRACE(QString("%1 units high, %2 characters")
+                             .arg(screen.height())
+                             .arg(message.size())
+                             .toStdString());
+            stage().setScreen({.size = screen});
+            std::optional<int> answer;
+            device().dialogs().showAlert({"Discount!", message, {"OK", "Later"}},
+                                         [&](std::optional<int> index) { answer = index; });
+            wait(500);
+            const QRectF text = see(message).contentBounds();
+            const QRectF later = see("Later").contentBounds();
+            const std::vector<ScrollView*> windows = all<ScrollView>();
+            ASSERT_EQ(windows.size(), message == longMessage ? 1U : 0U);
+            const QRectF shown = windows.empty() ? text : windows[0]->contentBounds();
+            EXPECT_TRUE(inside(stage().visibleArea(), shown | later));
+            EXPECT_LT(shown.bottom(), see("OK").contentBounds().top());
+            // The first line shows at once, and the wheel brings the last one into the window.
+            EXPECT_NEAR(text.top(), shown.top(), 0.5);
+            for (int turn = 0; turn < 20; ++turn)
+                wheel(shown.center(), 140);
+            wait(500);
+            EXPECT_NEAR(see(message).contentBounds().bottom(), shown.bottom(), 0.5);
+            tap("Later");
+            EXPECT_EQ(answer, 2);
+        }
+    }
 }
 
 TEST_F(DeviceTest, TheBusyIndicatorBlocksTouchesAndTheBackKey) {

@@ -128,6 +128,17 @@ const Exhibit dialogs("device-dialogs", [](Gallery& gallery) {
     gallery.snap("alert");
     gallery.back();
 
+    QStringList offer;
+    for (int day = 1; day <= 30; ++day)
+        offer << QString("Day %1: every coin package is half price, and each one brings a bonus.").arg(day);
+    device().dialogs().showAlert({"Discount!", offer.join(' ')});
+    gallery.wait(300);
+    gallery.snap("alert-long");
+    gallery.wheel(stage().visibleArea().center(), 4000);
+    gallery.wait(300);
+    gallery.snap("alert-long-end");
+    gallery.back();
+
     const File file{Folder::Documents, "share.png"};
     device().files().write(file, Picture::resource(kLogo).encode(Picture::Format::Png));
     device().dialogs().share(file, "View any account with Vistaloom", {});

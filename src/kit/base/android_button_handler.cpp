@@ -14,6 +14,41 @@ QString flagText(bool flag) {
     return flag ? "true" : "false";
 }
 
+/// Where a node is drawn: its place among its siblings, and theirs among their parents', from the stage's
+/// root down. Empty for a node that is not on the stage.
+std::vector<int> drawingPlace(const Node& node) {
+    std::vector<int> place;
+    const Node* at = &node;
+    for (const Group* parent = at->parent(); parent; at = parent, parent = parent->parent()) {
+        int index = parent->childCount() - 1;
+        while (index >= 0 && &parent->child(index) != at)
+            --index;
+        place.push_back(index);
+    }
+    if (at != &stage().root())
+        return {};
+    std::ranges::reverse(place);
+    return place;
+}
+
+bool isShown(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (!at->isVisible())
+            return false;
+    }
+    return true;
+}
+
+/// Whether `page` can be seen and lies above `otherPage`, which then cannot be the one that the user means.
+/// Entries whose owners are no pages keep the order of registration.
+bool isDrawnAbove(const Node* page, const Node* otherPage) {
+    if (!page || !otherPage || !isShown(*page))
+        return false;
+    const std::vector<int> place = drawingPlace(*page), otherPlace = drawingPlace(*otherPage);
+    // A node is drawn after its parent and after its older siblings with all that they hold.
+    return !place.empty() && !otherPlace.empty() && place > otherPlace;
+}
+
 }  // namespace
 
 void BackActionHandle::block_back_button(bool blocked) const {
@@ -55,6 +90,7 @@ BackActionHandle android_button_handler::register_action(Owner& owner, Callback 
     const auto entry = entries_.emplace_back(std::make_shared<BackActionHandle::Entry>());
     entry->action = action ? std::move(action) : [] { log({"Back Button Hit"}); };
     entry->index = index;
+    entry->page = dynamic_cast<Node*>(&owner);
     owner.own(entry);
     log({"Registered back action", QString::number(index)});
     BackActionHandle handle;
@@ -81,9 +117,12 @@ int android_button_handler::entryCount() const {
 }
 
 std::shared_ptr<BackActionHandle::Entry> android_button_handler::top() const {
-    const auto found =
-        std::find_if(entries_.rbegin(), entries_.rend(), [](const auto& e) { return e->isActive(); });
-    return found == entries_.rend() ? nullptr : *found;
+    std::shared_ptr<BackActionHandle::Entry> found;
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        if ((*entry)->isActive() && (!found || isDrawnAbove((*entry)->page.get(), found->page.get())))
+            found = *entry;
+    }
+    return found;
 }
 
 }  // namespace vl

@@ -4,6 +4,8 @@
 
 namespace vl {
 
+class Node;
+
 /// A handle to one entry of the back-key stack. An empty one, or one whose entry is gone, does nothing.
 class BackActionHandle {
 public:
@@ -21,6 +23,8 @@ private:
         bool isListener() const override { return true; }
 
         Callback action;
+        /// The page that registered the entry, when its owner is one.
+        Weak<Node> page;
         bool blocked = true;
         int index = 0;
     };
@@ -33,7 +37,9 @@ class android_button_handler : private Owner {
 public:
     android_button_handler();
 
-    /// The new entry is on top, starts blocked, and ends with its owner.
+    /// The new entry is on top, starts blocked, and ends with its owner. An entry registered earlier comes
+    /// first again while its page is drawn above the new entry's: a page that opens beneath another one,
+    /// in a lower layer of the stage, is not the one that the user sees.
     BackActionHandle register_action(Owner& owner, Callback action = {});
 
     /// Removes the entry at that position, if there is one.

@@ -32,8 +32,10 @@ public:
     }
 
     void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override {
-        chooser_ = std::make_unique<QFileDialog>(nullptr, "Save picture",
-                                                 picturesFolder().filePath(safeFileName(name)));
+        const QDir folder = saveAsFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                         QDir::homePath());
+        chooser_ =
+            std::make_unique<QFileDialog>(nullptr, "Save picture", folder.filePath(safeFileName(name)));
         chooser_->setAcceptMode(QFileDialog::AcceptSave);
         QObject::connect(chooser_.get(), &QDialog::finished, [this, picture, done](int result) {
             call(done, result == QDialog::Accepted &&
