@@ -1,5 +1,7 @@
 #include "core/metrics.h"
 #include "engine/display/bitmap.h"
+#include "engine/display/text.h"
+#include "fight/overlays/overlay_game_info.h"
 #include "fight/overlays/overlay_game_result.h"
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
@@ -115,6 +117,56 @@ TEST_F(Show, TheInstantFinishRevealsAllAndLeavesAThrowToLand) {
     EXPECT_EQ(calls.join(' '), "fightstart 1 2! 3! 5! screenshot gameover");
     EXPECT_EQ(state(1).health, 750);
     EXPECT_EQ(state(2).health, 0);
+}
+
+/// The health numbers of the band that can be seen, on that side of the screen.
+QStringList healthNumbersSeen(int side) {
+    QStringList seen;
+    for (Node* node : named("")) {
+        const auto* text = dynamic_cast<const Text*>(node);
+        if (!text || (text->contentBounds().center().x() < metrics().ScreenCenterX) != (side == 1))
+            continue;
+        double alpha = 1;
+        bool isHud = false;
+        for (const Node* shown = text; shown; shown = shown->parent()) {
+            alpha *= shown->isVisible() ? shown->alpha() : 0;
+            isHud = isHud || dynamic_cast<const overlay_game_info*>(shown);
+        }
+        if (isHud && alpha > 0.01)
+            seen << text->text();
+    }
+    seen.removeDuplicates();
+    return seen;
+}
+
+TEST_F(Show, AfterTheInstantFinishThePictureShowsNoHealthThatTheSettlementUndid) {
+    // The first round leaves side 2 at 700, and the number shows for 3.2 s.
+    const struct {
+        double sinceLastHit;
+        QStringList loser;
+    } cases[] = {{500, {"0"}}, {2000, {"0"}}, {4000, {}}};
+    for (const auto& c : cases) {
+        std::optional<std::array<QStringList, 2>> pictured;
+        start(fourRounds(), [&](FightShowOptions& options) {
+            options.onScreenshot = [&](const QRectF&) {
+                pictured = {healthNumbersSeen(1), healthNumbersSeen(2)};
+            };
+        });
+        takeOver(180);
+        press(1, ATTACKS::PUNCH);
+        runUntilCall("1");
+        core.wait(300);
+        ASSERT_EQ(healthNumbersSeen(2), QStringList{"700"});
+        core.wait(c.sinceLastHit - 300);
+        show->ko_game();
+        place(180);
+        press(1, ATTACKS::PUNCH);
+        runUntil([&] { return pictured.has_value(); });
+        ASSERT_TRUE(pictured);
+        EXPECT_EQ((*pictured)[0], QStringList()) << c.sinceLastHit;
+        EXPECT_EQ((*pictured)[1], c.loser) << c.sinceLastHit;
+        show.clean();
+    }
 }
 
 TEST_F(Show, ADrawEndedByAnItemWaitsForItsCaptureAndStopsTheRunner) {
