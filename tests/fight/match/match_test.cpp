@@ -263,6 +263,37 @@ TEST_F(Show, TheSceneryCoversTheTopOfTheScreenWhileTheWidestViewShakes) {
     }
 }
 
+TEST_F(Show, LeavesAndNewspapersComeAndGoOutOfSightOfTheWidestView) {
+    start({.WINNER = 1}, [](FightShowOptions& options) { options.stageName = "Baverly"; });
+    // Fighters at the walls hold the widest view.
+    takeOver(2 * match().arena().rightWall());
+    core.wait(3000);
+    const QRectF screen = metrics().screenRect();
+    std::vector<std::pair<Weak<Node>, QRectF>> seen;
+    int gone = 0;
+    for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+        loop().advance();
+        for (const char* name : {"cameo1.png", "cameo2.png", "cameo3.png"}) {
+            for (Node* prop : named(name)) {
+                if (std::ranges::none_of(seen,
+                                         [&](const auto& known) { return known.first.get() == prop; })) {
+                    ASSERT_FALSE(prop->contentBounds().intersects(screen)) << "came in at " << prop->x();
+                    seen.emplace_back(*prop, QRectF());
+                }
+            }
+        }
+        for (auto& [prop, last] : seen) {
+            if (prop) {
+                last = prop->contentBounds();
+                continue;
+            }
+            ASSERT_FALSE(last.intersects(screen)) << "went at " << last.left();
+        }
+        gone += int(std::erase_if(seen, [](const auto& known) { return !known.first; }));
+    }
+    EXPECT_GE(gone, 10);
+}
+
 TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreen) {
     // The widest stance of all, and one that reaches far back.
     for (const auto& [left, right] :
