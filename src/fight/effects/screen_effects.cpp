@@ -48,6 +48,13 @@ void addDigits(Group& label, const Node& word, int number) {
     }
 }
 
+/// Differs on purpose: on a screen so tall that the rows would begin above the picture of the final hit,
+/// they begin inside it, so that a text on show when the picture is taken is whole in it.
+double firstTextRowY() {
+    const double belowScreenTop = metrics().ScreenTopY + 0.15 * metrics().ScreenHeight;
+    return std::max(belowScreenTop, kSharePictureTop + kTextRowHeight / 2 + kTextMargin);
+}
+
 }  // namespace
 
 void FightEffects::ShowWhiteFlash(Group& layer, const Flash& flash) {
@@ -68,8 +75,7 @@ void FightEffects::ShowTextEffect(Group& layer, int side, HitText text, std::opt
     const auto slot = std::ranges::find_if(rows, [](const Weak<Node>& shown) { return !shown; });
     if (slot == rows.end())
         return;
-    const double y =
-        metrics().ScreenTopY + 0.15 * metrics().ScreenHeight + kTextRowHeight * (slot - rows.begin());
+    const double y = firstTextRowY() + kTextRowHeight * (slot - rows.begin());
 
     auto& label = layer.add<Group>().atY(y);
     auto& word = label.add<Image>(pictureOf(text)).anchored(isLeft ? anchor::right : anchor::left);

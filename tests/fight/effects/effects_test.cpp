@@ -148,11 +148,14 @@ TEST_F(Effects, HitTextsStackInSixRowsAndSlideInFromTheirSide) {
     EXPECT_EQ(layer.childCount(), 1);
 }
 
-TEST_F(Effects, HitTextsLieWithinTheScreenFromFirstToLastFrame) {
+TEST_F(Effects, HitTextsLieWithinTheScreenAndTheSharePictureFromFirstToLastFrame) {
     // The widest word, and the one whose digits reach beyond its end.
     const std::pair<HitText, std::optional<int>> texts[] = {
         {HitText::headhit, {}}, {HitText::powerpunch, {}}, {HitText::combo, 999}};
-    const QRectF screen = metrics().screenRect();
+    // The screen is tall enough that the rows would begin above the share picture.
+    ASSERT_LT(metrics().ScreenTopY + 0.15 * metrics().ScreenHeight, kSharePictureTop);
+    QRectF screen = metrics().screenRect();
+    screen.setTop(kSharePictureTop);
     for (const int side : {1, 2}) {
         for (const auto& [text, number] : texts) {
             effects.ShowTextEffect(layer, side, text, number);
