@@ -29,6 +29,7 @@ namespace {
 constexpr auto kOnce = Exhibit::Schemes::DarkOnly;
 constexpr double kStreetBottom = 800;
 constexpr double kZoom = 0.75;
+constexpr double kWindAboveStreet = 340;
 
 /// Puts up a street, and gives a layer whose origin is the middle of the fighters' ground line.
 Group& addStreet(const StageSpec& spec = BG_SPEC()[1]) {
@@ -64,10 +65,13 @@ const Exhibit props(
     "fight-props",
     [](Gallery& gallery) {
         Group& layer = addStreet();
-        overlay_ambient ambient({.leftWall = -400, .rightWall = 588});
+        overlay_ambient ambient({.leftEdge = -400, .rightEdge = 588});
         using enum overlay_ambient::Type;
-        for (auto type : {coke, leaf, leaf, leaf, newspaper})
-            ambient.Create(layer, type);
+        ambient.Create(layer, coke);
+        // In a match the wind blows about as high above the street as here.
+        Group& wind = layer.add<Group>().atY(-kWindAboveStreet);
+        for (auto type : {leaf, leaf, leaf, newspaper})
+            ambient.Create(wind, type);
         layer.add<overlay_player_indicator>().atX(200).Update(0, IS_FACING_LEFT);
         run(gallery, ambient, 800);
         gallery.snap("street");

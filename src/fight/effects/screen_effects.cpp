@@ -15,9 +15,10 @@ namespace vl::fight {
 namespace {
 
 constexpr double kTextRowHeight = 50;
-/// From the screen's edge to the inner edge of a hit text: before it slides in, and while it is shown.
-constexpr double kTextParked = -100;
+/// From the screen's edge to the inner edge of a hit text while it is shown, unless the text is so wide that
+/// its outer edge would then come closer to the screen's edge than the margin.
 constexpr double kTextShown = 240;
+constexpr double kTextMargin = 8;
 constexpr double kTextSlotMs = 2500;
 constexpr double kStarMs = 2200;
 constexpr Color kDamageColor = Color::rgb(245, 0, 11);
@@ -47,6 +48,13 @@ void addDigits(Group& label, const Node& word, int number) {
     }
 }
 
+/// Differs on purpose: on a screen so tall that the rows would begin above the picture of the final hit,
+/// they begin inside it, so that a text on show when the picture is taken is whole in it.
+double firstTextRowY() {
+    const double belowScreenTop = metrics().ScreenTopY + 0.15 * metrics().ScreenHeight;
+    return std::max(belowScreenTop, kSharePictureTop + kTextRowHeight / 2 + kTextMargin);
+}
+
 }  // namespace
 
 void FightEffects::ShowWhiteFlash(Group& layer, const Flash& flash) {
@@ -58,24 +66,32 @@ void FightEffects::ShowWhiteFlash(Group& layer, const Flash& flash) {
                   {{.alpha = peak, .time = flash.durationOn}, {.alpha = 0, .time = flash.durationOff}});
 }
 
+/// Differs on purpose: a hit text does not slide in from beyond the screen's edge but from just inside it,
+/// fading in as it comes and out as it goes back, so that no frame, and no share picture above all, shows a
+/// word cut off by the edge.
 void FightEffects::ShowTextEffect(Group& layer, int side, HitText text, std::optional<int> number) {
     const bool isLeft = side == 1;
     auto& rows = hitTexts_[isLeft ? 0 : 1];
     const auto slot = std::ranges::find_if(rows, [](const Weak<Node>& shown) { return !shown; });
     if (slot == rows.end())
         return;
-    const auto inFromEdge = [isLeft](double distance) {
-        return isLeft ? metrics().ScreenLeftX + distance : metrics().ScreenRightX - distance;
-    };
-    const double y =
-        metrics().ScreenTopY + 0.15 * metrics().ScreenHeight + kTextRowHeight * (slot - rows.begin());
+    const double y = firstTextRowY() + kTextRowHeight * (slot - rows.begin());
 
-    auto& label = layer.add<Group>().at(inFromEdge(kTextParked), y);
+    auto& label = layer.add<Group>().atY(y);
     auto& word = label.add<Image>(pictureOf(text)).anchored(isLeft ? anchor::right : anchor::left);
     if (text == HitText::combo && number)
         addDigits(label, word, *number);
+    // How far the label reaches from its origin, the word's inner edge, towards its own edge of the screen.
+    const double outerReach = isLeft ? -label.localBounds().left() : label.localBounds().right();
+    const auto inFromEdge = [isLeft](double distance) {
+        return isLeft ? metrics().ScreenLeftX + distance : metrics().ScreenRightX - distance;
+    };
+    const double parkedX = inFromEdge(outerReach);
+    label.setX(parkedX);
+    label.setAlpha(0);
     playInTurn(label,
-               {{.x = inFromEdge(kTextShown), .time = 100}, {.x = label.x(), .time = 100, .delay = 2000}});
+               {{.x = inFromEdge(std::max(kTextShown, outerReach + kTextMargin)), .alpha = 1, .time = 100},
+                {.x = parkedX, .alpha = 0, .time = 100, .delay = 2000}});
     label.after(kTextSlotMs, [&label] { label.clean(); });
     *slot = label;
 }

@@ -27,6 +27,8 @@ inline constexpr double AUTO_PILOT_OFFSET = 30;
 inline constexpr double TIME_TO_ABLE_RUN_ATTACK = 180;
 /// The time scale after the knockout.
 inline constexpr double FINAL_HIT_SLOW_MOTION = 0.1;
+/// The top edge of the picture of the final hit, on every screen.
+inline constexpr double kSharePictureTop = 50;
 /// The match ticks once its frame counter has reached this value.
 inline constexpr int TICK_SLOW_MULTIPLE = 0;
 inline constexpr int MAX_CRACKS = 50;

@@ -25,12 +25,21 @@ double smallestZoom(QSizeF area) {
     return metrics().ScreenWidth / (area.width() * kOverscan);
 }
 
+/// Half the width of the widest view, in the fight layer.
+double widestHalf(QSizeF area) {
+    return metrics().ScreenWidth / 2 / smallestZoom(area);
+}
+
+/// How far the widest view ever reaches to either side of the middle, while it shakes too.
+double farthestSeen(QSizeF area) {
+    return widestHalf(area) + Arena::kStrongestShake / smallestZoom(area);
+}
+
 /// The fighters may go to within this much of the street's ends, unless the widest view is narrower.
 constexpr double kStreetEndRoom = 140;
 
 double rightWallFor(QSizeF area) {
-    const double widestHalf = metrics().ScreenWidth / 2 / smallestZoom(area);
-    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf - Arena::kBodyHalfWidth);
+    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf(area) - Arena::kBodyHalfWidth);
 }
 
 /// The whole street, and enough sky to reach the top of the screen while the widest view shakes.
@@ -51,7 +60,7 @@ Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
       street_(fightLayer_.add<Group>()),
       ambientLayer_(fightLayer_.add<Group>()),
       playerLayer_(fightLayer_.add<Group>()),
-      props_({.leftWall = leftWall(), .rightWall = rightWall(), .streetY = groundY()}),
+      props_({.leftEdge = -farthestSeen(area), .rightEdge = farthestSeen(area), .streetY = groundY()}),
       camera_(metrics().screenSize(), smallestZoom(area), kBodyHalfWidth),
       fightBase_(metrics().ScreenCenterX, metrics().ScreenTopY + area.height() - yadjustment),
       backgroundBase_(fightBase_ + QPointF(0, stage.OFFSET_Y - stage.STREET_HEIGHT / 2)) {
@@ -96,16 +105,18 @@ void Arena::addAdverts() {
 
 void Arena::prepare() {
     props_.RemoveAll();
-    if (stage_.props == StageSpec::Props::Street && rng().chance(0.5))
+    props_.random().reseed(rng().between(0, std::numeric_limits<int>::max()));
+    if (stage_.props == StageSpec::Props::Street && props_.random().chance(0.5))
         props_.Create(ambientLayer_, overlay_ambient::Type::coke);
     camera_.Reset();
 }
 
 void Arena::updateScenery() {
     if (stage_.props == StageSpec::Props::Street) {
-        for (int leaves = rng().chance(1.0 / kLeafOdds) ? rng().between(1, 5) : 0; leaves > 0; --leaves)
+        Random& random = props_.random();
+        for (int leaves = random.chance(1.0 / kLeafOdds) ? random.between(1, 5) : 0; leaves > 0; --leaves)
             props_.Create(ambientLayer_, overlay_ambient::Type::leaf);
-        if (rng().chance(1.0 / kNewspaperOdds))
+        if (random.chance(1.0 / kNewspaperOdds))
             props_.Create(ambientLayer_, overlay_ambient::Type::newspaper);
     }
     props_.Update();

@@ -14,14 +14,13 @@ namespace {
 constexpr double kStarEveryMs = 180;
 constexpr double kCaptureDelayMs = 200;
 constexpr double kSlowMotionMs = 2000;
-constexpr double kShareSquareTop = 50;
 
 /// The largest square around that x which stays on the screen from side to side.
 QRectF shareSquare(double centreX) {
     const QRectF screen = metrics().screenRect();
     const double side = std::min(screen.width(), screen.height());
     const double left = std::max(screen.left(), std::min(centreX - side / 2, screen.right() - side));
-    return {left, kShareSquareTop, side, side};
+    return {left, kSharePictureTop, side, side};
 }
 
 /// How a decided match went for the user, who roots for a tracked channel: the first, if both are.

@@ -1,5 +1,7 @@
 #include "fight/overlays/overlay_ambient.h"
 
+#include <cmath>
+
 #include "core/numbers.h"
 #include "engine/base/loop.h"
 #include "engine/display/shapes.h"
@@ -13,27 +15,37 @@ namespace {
 constexpr double kSwing = 20;
 constexpr double kCanGravity = 3;
 
-Picture pictureOf(overlay_ambient::Type type) {
+int eitherWay(Random& random, int low, int high) {
+    const int amount = random.between(low, high);
+    return random.chance(0.5) ? -amount : amount;
+}
+
+Picture pictureOf(overlay_ambient::Type type, Random& random) {
     const QString folder = "GameBG/AnimatedObject/";
     if (type == overlay_ambient::Type::leaf)
-        return gamePicture(folder + (rng().chance(0.5) ? "cameo2" : "cameo3"));
+        return gamePicture(folder + (random.chance(0.5) ? "cameo2" : "cameo3"));
     return gamePicture(folder + (type == overlay_ambient::Type::coke ? "Objects_CokeCan" : "cameo1"));
 }
 
 }  // namespace
 
-/// A leaf or newspaper, which the wind carries from wall to wall, from one point to the next.
+/// A leaf or newspaper, which the wind carries across the stage, from one point to the next.
+///
+/// Differs on purpose: it sets off and is removed beyond the farthest the view reaches, by as much as it
+/// reaches from its middle at any turn, rather than at the walls, which lie well inside the widest view.
 class overlay_ambient::Drifter : public Image {
 public:
-    Drifter(Type type, const Options& street, const DriftParams& params)
-        : Image(pictureOf(type)),
+    Drifter(Type type, const Options& street, const DriftParams& params, Random& random)
+        : Image(pictureOf(type, random)),
+          random_(random),
           way_(ahead(params.direction)),
-          endX_(way_ > 0 ? street.rightWall : street.leftWall),
-          baseRotation_(type == Type::leaf ? rng().between(0, 359) : 0),
-          spin_(rng().between(2, 4)),
-          speed_(params.speedX.value_or(rng().between(15, 20))) {
-        const double wallBehind = way_ > 0 ? street.leftWall : street.rightWall;
-        const QPointF start{wallBehind - way_ * 30 * rng().between(0, 10), 10.0 * eitherWay(0, 20)};
+          reach_(std::hypot(width(), height()) / 2 * SKELETON_SCALE),
+          endX_((way_ > 0 ? street.rightEdge : street.leftEdge) + way_ * reach_),
+          baseRotation_(type == Type::leaf ? random.between(0, 359) : 0),
+          spin_(random.between(2, 4)),
+          speed_(params.speedX.value_or(random.between(15, 20))) {
+        const double edgeBehind = (way_ > 0 ? street.leftEdge : street.rightEdge) - way_ * reach_;
+        const QPointF start{edgeBehind - way_ * 30 * random.between(0, 10), 10.0 * eitherWay(random, 0, 20)};
         target_ = start + QPointF(way_ * 100, 100);
         setPosition({start.x(), params.y.value_or(start.y())});
         setRotation(baseRotation_);
@@ -44,7 +56,8 @@ public:
         if (const double distance = getDistance(position(), target_); distance > 0)
             setPosition(position() + (target_ - position()) * speed_ / distance);
         if (std::abs(target_.x() - x()) <= speed_)
-            target_ = position() + QPointF{way_ * rng().between(200, 400), double(eitherWay(20, 50))};
+            target_ =
+                position() + QPointF{way_ * random_.between(200, 400), double(eitherWay(random_, 20, 50))};
         setRotation(rotation() + spin_);
         if (std::abs(rotation() - baseRotation_) > kSwing)
             spin_ = -spin_;
@@ -53,7 +66,9 @@ public:
     }
 
 private:
+    Random& random_;
     double way_;
+    double reach_;
     double endX_;
     double baseRotation_;
     double spin_;
@@ -63,13 +78,14 @@ private:
 
 class overlay_ambient::Can : public Image {
 public:
-    explicit Can(double streetY) : Image(pictureOf(Type::coke)), baseY_(streetY - rng().between(40, 90)) {
-        setPosition({100.0 * randomSign(), baseY_});
+    Can(double streetY, Random& random)
+        : Image(pictureOf(Type::coke, random)), random_(random), baseY_(streetY - random.between(40, 90)) {
+        setPosition({random.chance(0.5) ? -100.0 : 100.0, baseY_});
         setScale(SKELETON_SCALE);
     }
 
     void startHop() {
-        speed_ = {double(eitherWay(0, 2)), -double(rng().between(15, 25))};
+        speed_ = {double(eitherWay(random_, 0, 2)), -double(random_.between(15, 25))};
         landingsLeft_ = 2;
     }
 
@@ -87,6 +103,7 @@ public:
     }
 
 private:
+    Random& random_;
     double baseY_;
     QPointF speed_;
     int landingsLeft_ = 0;
@@ -94,9 +111,9 @@ private:
 
 void overlay_ambient::Create(Group& layer, Type type, const DriftParams& params) {
     if (type == Type::coke)
-        cans_.add(layer.add<Can>(options_.streetY));
+        cans_.add(layer.add<Can>(options_.streetY, random_));
     else
-        drifters_.add(layer.add<Drifter>(type, options_, params));
+        drifters_.add(layer.add<Drifter>(type, options_, params, random_));
 }
 
 void overlay_ambient::Update() {

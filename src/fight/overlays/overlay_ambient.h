@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/display/group.h"
 #include "fight/kit/constants.h"
 #include "fight/kit/node_list.h"
@@ -18,8 +19,10 @@ struct DriftParams {
 class overlay_ambient {
 public:
     struct Options {
-        double leftWall = 0;
-        double rightWall = 0;
+        /// How far the view can ever reach to either side. Leaves and newspapers come in and go out beyond
+        /// it, so that none is seen to appear or vanish.
+        double leftEdge = 0;
+        double rightEdge = 0;
         double streetY = 0;
     };
 
@@ -30,17 +33,22 @@ public:
 
     void Create(Group& layer, Type type, const DriftParams& params = {});
 
-    /// Moves every prop by one frame. Those that pass the wall ahead are removed.
+    /// Moves every prop by one frame. Those wholly past the edge ahead are removed.
     void Update();
     void ShakeHappen();
     void RemoveAll();
     void clean() { RemoveAll(); }
+
+    /// What the props draw at random comes from here, so that however they drift, the match draws as it would
+    /// without them.
+    Random& random() { return random_; }
 
 private:
     class Drifter;
     class Can;
 
     Options options_;
+    Random random_{0};
     NodeList<Drifter> drifters_;
     NodeList<Can> cans_;
 };

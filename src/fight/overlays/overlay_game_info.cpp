@@ -75,15 +75,25 @@ public:
 
     void flash(double health) {
         cancelAll();
-        text_.setText(numberText(std::floor(health)));
-        shadow_.setText(text_.text());
+        tell(health);
         setVisible(true);
         setAlpha(0);
         playInTurn(*this, {{.alpha = 1, .time = 200}, {.alpha = 0, .time = 2000, .delay = 1000}},
                    [this] { setVisible(false); });
     }
 
+    /// A number still on show never contradicts the bar beside it: it changes, and fades on as before.
+    void retell(double health) {
+        if (isVisible())
+            tell(health);
+    }
+
 private:
+    void tell(double health) {
+        text_.setText(numberText(std::floor(health)));
+        shadow_.setText(text_.text());
+    }
+
     Text& shadow_;
     Text& text_;
 };
@@ -110,8 +120,12 @@ void overlay_game_info::SetHealthBar(int index, double health, Change change, Nu
     const double share = health / side(index).maxHealth;
     bar.setTint(health <= kLowHealth ? kLowHealthTint : kWhite);
     bar.moveTo(share, change, bar.travelTo(share) * kHealthMsPerUnit);
+    // Differs on purpose: a bar set without its number still corrects a number that an earlier change left
+    // on show, as when the match is settled at once after the instant finish.
     if (number == Number::Shown)
         side(index).number->flash(health);
+    else
+        side(index).number->retell(health);
 }
 
 void overlay_game_info::SetRageBar(int index, double rage, Change change) {

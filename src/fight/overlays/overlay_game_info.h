@@ -16,6 +16,7 @@ public:
     };
 
     enum class Change { Animated, AtOnce };
+    /// Whether the number flashes up. One already on show takes the new health either way.
     enum class Number { Hidden, Shown };
 
     explicit overlay_game_info(Options options);

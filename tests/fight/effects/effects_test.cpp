@@ -1,3 +1,4 @@
+#include "core/metrics.h"
 #include "fight/effects/fight_effect.h"
 #include "fight/effects/player_bubble_text.h"
 #include "fight/effects/stone_cracks_effect.h"
@@ -141,10 +142,34 @@ TEST_F(Effects, HitTextsStackInSixRowsAndSlideInFromTheirSide) {
     EXPECT_EQ(layer.child(6).y(), layer.child(0).y());
     EXPECT_EQ(named(frameName(kGameplayData2, "texthit_number_2")).at(0)->x(), 133 + 21.5);
     wait(2100);
-    EXPECT_LT(layer.child(0).right(), 0);
+    EXPECT_EQ(layer.child(0).alpha(), 0);
     wait(300);
     effects.ShowTextEffect(layer, 1, HitText::powerkick);
     EXPECT_EQ(layer.childCount(), 1);
+}
+
+TEST_F(Effects, HitTextsLieWithinTheScreenAndTheSharePictureFromFirstToLastFrame) {
+    // The widest word, and the one whose digits reach beyond its end.
+    const std::pair<HitText, std::optional<int>> texts[] = {
+        {HitText::headhit, {}}, {HitText::powerpunch, {}}, {HitText::combo, 999}};
+    // The screen is tall enough that the rows would begin above the share picture.
+    ASSERT_LT(metrics().ScreenTopY + 0.15 * metrics().ScreenHeight, kSharePictureTop);
+    QRectF screen = metrics().screenRect();
+    screen.setTop(kSharePictureTop);
+    for (const int side : {1, 2}) {
+        for (const auto& [text, number] : texts) {
+            effects.ShowTextEffect(layer, side, text, number);
+            const Weak<Node> label = layer.child(0);
+            bool wasShown = false;
+            while (label) {
+                const QRectF seen = label->contentBounds();
+                ASSERT_TRUE(screen.contains(seen)) << side << " " << int(text) << " at " << seen.left();
+                wasShown = wasShown || label->alpha() == 1;
+                loop().advance();
+            }
+            EXPECT_TRUE(wasShown);
+        }
+    }
 }
 
 TEST_F(Effects, ADamageNumberGrowsRisesAndStaysNearTheMiddle) {

@@ -46,7 +46,7 @@ TEST_F(EffectsInAMatch, TheFirstHitIsAnnouncedCountedAndTakenOffTheBar) {
     EXPECT_EQ(named("930").size(), 2u);
     EXPECT_NEAR(named("UI_HealthBar.png").at(1)->parent()->maskOffset().x(), 20.51, 1e-6);
     wait(2100);
-    EXPECT_LT(text->contentBounds().right(), 0);
+    EXPECT_EQ(text->parent()->alpha(), 0);
 }
 
 TEST_F(EffectsInAMatch, ClosingAtAnyMomentLeavesNothingAndTheNextMatchHasSound) {

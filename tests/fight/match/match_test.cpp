@@ -1,5 +1,7 @@
 #include "core/metrics.h"
 #include "engine/display/bitmap.h"
+#include "engine/display/text.h"
+#include "fight/overlays/overlay_game_info.h"
 #include "fight/overlays/overlay_game_result.h"
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
@@ -117,6 +119,56 @@ TEST_F(Show, TheInstantFinishRevealsAllAndLeavesAThrowToLand) {
     EXPECT_EQ(state(2).health, 0);
 }
 
+/// The health numbers of the band that can be seen, on that side of the screen.
+QStringList healthNumbersSeen(int side) {
+    QStringList seen;
+    for (Node* node : named("")) {
+        const auto* text = dynamic_cast<const Text*>(node);
+        if (!text || (text->contentBounds().center().x() < metrics().ScreenCenterX) != (side == 1))
+            continue;
+        double alpha = 1;
+        bool isHud = false;
+        for (const Node* shown = text; shown; shown = shown->parent()) {
+            alpha *= shown->isVisible() ? shown->alpha() : 0;
+            isHud = isHud || dynamic_cast<const overlay_game_info*>(shown);
+        }
+        if (isHud && alpha > 0.01)
+            seen << text->text();
+    }
+    seen.removeDuplicates();
+    return seen;
+}
+
+TEST_F(Show, AfterTheInstantFinishThePictureShowsNoHealthThatTheSettlementUndid) {
+    // The first round leaves side 2 at 700, and the number shows for 3.2 s.
+    const struct {
+        double sinceLastHit;
+        QStringList loser;
+    } cases[] = {{500, {"0"}}, {2000, {"0"}}, {4000, {}}};
+    for (const auto& c : cases) {
+        std::optional<std::array<QStringList, 2>> pictured;
+        start(fourRounds(), [&](FightShowOptions& options) {
+            options.onScreenshot = [&](const QRectF&) {
+                pictured = {healthNumbersSeen(1), healthNumbersSeen(2)};
+            };
+        });
+        takeOver(180);
+        press(1, ATTACKS::PUNCH);
+        runUntilCall("1");
+        core.wait(300);
+        ASSERT_EQ(healthNumbersSeen(2), QStringList{"700"});
+        core.wait(c.sinceLastHit - 300);
+        show->ko_game();
+        place(180);
+        press(1, ATTACKS::PUNCH);
+        runUntil([&] { return pictured.has_value(); });
+        ASSERT_TRUE(pictured);
+        EXPECT_EQ((*pictured)[0], QStringList()) << c.sinceLastHit;
+        EXPECT_EQ((*pictured)[1], c.loser) << c.sinceLastHit;
+        show.clean();
+    }
+}
+
 TEST_F(Show, ADrawEndedByAnItemWaitsForItsCaptureAndStopsTheRunner) {
     for (const std::optional<MOVES> throwersPad : {std::optional<MOVES>(), std::optional(MOVES::RIGHT)}) {
         start({});
@@ -209,6 +261,37 @@ TEST_F(Show, TheSceneryCoversTheTopOfTheScreenWhileTheWidestViewShakes) {
         ASSERT_TRUE(
             seen.contains(QRectF(metrics().screenRect().topLeft(), QSizeF(metrics().ScreenWidth, 1))));
     }
+}
+
+TEST_F(Show, LeavesAndNewspapersComeAndGoOutOfSightOfTheWidestView) {
+    start({.WINNER = 1}, [](FightShowOptions& options) { options.stageName = "Baverly"; });
+    // Fighters at the walls hold the widest view.
+    takeOver(2 * match().arena().rightWall());
+    core.wait(3000);
+    const QRectF screen = metrics().screenRect();
+    std::vector<std::pair<Weak<Node>, QRectF>> seen;
+    int gone = 0;
+    for (int frame = 0; frame < 60 * kFramesPerSecond; ++frame) {
+        loop().advance();
+        for (const char* name : {"cameo1.png", "cameo2.png", "cameo3.png"}) {
+            for (Node* prop : named(name)) {
+                if (std::ranges::none_of(seen,
+                                         [&](const auto& known) { return known.first.get() == prop; })) {
+                    ASSERT_FALSE(prop->contentBounds().intersects(screen)) << "came in at " << prop->x();
+                    seen.emplace_back(*prop, QRectF());
+                }
+            }
+        }
+        for (auto& [prop, last] : seen) {
+            if (prop) {
+                last = prop->contentBounds();
+                continue;
+            }
+            ASSERT_FALSE(last.intersects(screen)) << "went at " << last.left();
+        }
+        gone += int(std::erase_if(seen, [](const auto& known) { return !known.first; }));
+    }
+    EXPECT_GE(gone, 10);
 }
 
 TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreen) {

@@ -145,7 +145,7 @@ TEST_F(Overlays, AnIndicatorFollowsItsFighterAndOutlivesTheOther) {
 }
 
 TEST_F(Overlays, LeavesBlowAwayAndTheCanHopsWhenTheGroundShakes) {
-    overlay_ambient ambient({.leftWall = -588, .rightWall = 588, .streetY = 500});
+    overlay_ambient ambient({.leftEdge = -588, .rightEdge = 588, .streetY = 500});
     ambient.Create(layer, overlay_ambient::Type::coke);
     for (int i = 0; i < 20; ++i)
         ambient.Create(layer, i % 2 ? overlay_ambient::Type::leaf : overlay_ambient::Type::newspaper,
