@@ -172,10 +172,8 @@ MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 serie
     options.fightstart = [&] { startedAt = loop().elapsedMs(); };
     options.gameover = [&] { endedAt = loop().elapsedMs(); };
     Weak<FightShow> shown;
-    options.onScreenshot = [&](const QRectF& square) {
-        if (framing)
-            framing->shareCut = bodiesOutside(shown->match(), square);
-    };
+    double shareCut = 0;
+    options.onScreenshot = [&](const QRectF& square) { shareCut = bodiesOutside(shown->match(), square); };
 
     auto& show = stage().add<FightShow>(std::move(options));
     shown = show;
@@ -199,6 +197,10 @@ MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 serie
         runUntil([] { return false; }, kLastSceneMs, watch);
     MatchReport report{.seconds = (endedAt.value_or(loop().elapsedMs()) - startedAt.value_or(0)) / 1000,
                        .fault = endedAt ? faultInResult(show) : describeStall(show.match())};
+    if (framing)
+        framing->shareCut = shareCut;
+    else if (report.fault.isEmpty() && shareCut >= Framing::kLeastCut)
+        report.fault = QString("the share picture cuts a body by %1").arg(shareCut, 0, 'f', 0);
     show.clean();
 
     const auto isAllGone = [&] {

@@ -30,7 +30,7 @@ constexpr double kStreetEndRoom = 140;
 
 double rightWallFor(QSizeF area) {
     const double widestHalf = metrics().ScreenWidth / 2 / smallestZoom(area);
-    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf - Arena::kBodyHalfWidth);
+    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf - Arena::kRoomBeyondWalls);
 }
 
 /// The whole street, and enough sky to reach the top of the screen while the widest view shakes.
@@ -119,6 +119,16 @@ void Arena::updateBackdrop() {
 
 void Arena::updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide) {
     camera_.update(first, second, firstOuterSide, secondOuterSide);
+    placeLayers();
+}
+
+void Arena::holdInView(const QRectF& bodies, const QRectF& frame) {
+    const QPointF anchor = view_.parent()->localToContent(view_.position());
+    widenTo(zoomToHold(bodies, camera_.zoom(), anchor, frame));
+}
+
+void Arena::widenTo(double zoom) {
+    camera_.widenTo(zoom);
     placeLayers();
 }
 

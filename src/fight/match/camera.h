@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 namespace vl::fight {
@@ -19,6 +20,10 @@ public:
     /// One frame, given the fighters' positions in the fight layer and how far from its middle each body's
     /// outer side lies, if that is farther than the body's half-width says.
     void update(QPointF first, QPointF second, double firstOuterSide = 0, double secondOuterSide = 0);
+
+    /// Where the bodies would be cut at the zoom that `update` chose, this widens the view at once, down to
+    /// the widest one, and holds it there as it holds any other zoom-out.
+    void widenTo(double zoom);
 
     double zoom() const { return zoom_; }
 
@@ -39,5 +44,10 @@ private:
     double recentTarget_ = 1;
     int lag_ = 0;
 };
+
+/// The zoom, at most `zoom`, at which `shown`, now seen at `zoom` about `anchor`, lies inside `frame`, so far
+/// as zooming out can bring it in: only the sides of `frame` that lie beyond the anchor count. All in the
+/// coordinates of the screen.
+double zoomToHold(const QRectF& shown, double zoom, QPointF anchor, const QRectF& frame);
 
 }  // namespace vl::fight
