@@ -55,12 +55,12 @@ double camera::targetFor(QPointF fighter, double outerSide) const {
 }
 
 // Differs on purpose: zooming out by steps left a body that was flung outwards, or that struck a wide pose,
-// cut off for a dozen frames. Where it would be cut, the view widens at once, as far as it must; elsewhere
-// the steps hold.
+// cut off for a dozen frames. Where it would be cut, the view widens at once, as far as it must, and on a
+// broad screen even beyond the widest view; elsewhere the steps hold.
 void camera::widenTo(double zoom) {
     if (zoom >= zoom_)
         return;
-    zoom_ = std::max(smallestZoom_, zoom);
+    zoom_ = std::max(deepestZoom_, zoom);
     recentTarget_ = std::min(recentTarget_, zoom_);
     lag_ = 0;
 }

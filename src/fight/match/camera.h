@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <algorithm>
+
 namespace vl::fight {
 
 /// Keeps both fighters in view. It zooms out as soon as one of them leaves the middle of the screen, and back
@@ -11,8 +13,13 @@ namespace vl::fight {
 class camera {
 public:
     /// `bodyHalfWidth` is how far a fighter reaches beyond its middle; the camera keeps that much in view.
-    camera(QSizeF screen, double smallestScale, double bodyHalfWidth = 0)
-        : screen_(screen), smallestZoom_(smallestScale), bodyHalfWidth_(bodyHalfWidth) {}
+    /// `deepestZoom`, if it is smaller than `smallestScale`, is how far it may widen where a body would be
+    /// cut.
+    camera(QSizeF screen, double smallestScale, double bodyHalfWidth = 0, double deepestZoom = 1)
+        : screen_(screen),
+          smallestZoom_(smallestScale),
+          deepestZoom_(std::min(deepestZoom, smallestScale)),
+          bodyHalfWidth_(bodyHalfWidth) {}
 
     /// Makes the next update jump to the widest view, from which the slow opening zoom begins.
     void Reset() { state_ = STATE_INIT; }
@@ -22,7 +29,7 @@ public:
     void update(QPointF first, QPointF second, double firstOuterSide = 0, double secondOuterSide = 0);
 
     /// Where the bodies would be cut at the zoom that `update` chose, this widens the view at once, down to
-    /// the widest one, and holds it there as it holds any other zoom-out.
+    /// the deepest zoom, and holds it there as it holds any other zoom-out.
     void widenTo(double zoom);
 
     double zoom() const { return zoom_; }
@@ -38,6 +45,7 @@ private:
 
     QSizeF screen_;
     double smallestZoom_;
+    double deepestZoom_;
     double bodyHalfWidth_;
     State state_ = STATE_INIT;
     double zoom_ = 1;

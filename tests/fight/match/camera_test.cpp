@@ -74,6 +74,10 @@ TEST(Camera, WidensAtOnceWhereABodyWouldBeCutAndWaitsBeforeClosingIn) {
     EXPECT_DOUBLE_EQ(view.zoom(), 0.81) << "and closes in at its own pace";
     view.widenTo(0.1);
     EXPECT_EQ(view.zoom(), kWidest);
+
+    camera broad({640, 960}, kWidest, 0, 0.45);
+    broad.widenTo(0.1);
+    EXPECT_EQ(broad.zoom(), 0.45) << "where the view may widen farther for a body";
 }
 
 TEST(Camera, FindsTheZoomThatHoldsWhatIsShown) {
