@@ -65,6 +65,7 @@ public:
     void setDark(bool dark);
 
     const QString& home() const { return options_.home; }
+    quint64 seed() const { return options_.seed; }
 
 protected:
     QStringList heldBack() const override;

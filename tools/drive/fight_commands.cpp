@@ -31,7 +31,7 @@ void soakCommand(const Step& step) {
     const int count = int(std::clamp(step.numbers(1)[0], 1.0, 1e6));
     std::vector<double> lengths;
     for (int number = 0; number < count; ++number) {
-        const MatchReport report = playSoakMatch(number, count);
+        const MatchReport report = playSoakMatch(number, count, nullptr, step.driver.seed());
         if (!report.fault.isEmpty())
             throw DriveError(QString("match %1: %2").arg(number).arg(report.fault));
         lengths.push_back(report.seconds);
@@ -45,26 +45,24 @@ void soakCommand(const Step& step) {
 
 void framingCommand(const Step& step) {
     const int count = int(std::clamp(step.numbers(1)[0], 1.0, 1e6));
-    int cutAtEnd = 0;
+    int cutAtEnd = 0, cutInPicture = 0;
     Framing total;
-    QStringList endings;
     for (int number = 0; number < count; ++number) {
         Framing framing;
-        const MatchReport report = playSoakMatch(number, count, &framing);
+        const MatchReport report = playSoakMatch(number, count, &framing, step.driver.seed());
         if (!report.fault.isEmpty())
             throw DriveError(QString("match %1: %2").arg(number).arg(report.fault));
-        if (framing.endCut > 0) {
-            ++cutAtEnd;
-            endings << QString("%1 by %2").arg(number).arg(framing.endCut, 0, 'f', 0);
-        }
+        cutAtEnd += framing.endCut >= Framing::kLeastCut;
+        cutInPicture += framing.shareCut >= Framing::kLeastCut;
         total.frames += framing.frames;
         total.cutFrames += framing.cutFrames;
         total.worstCut = std::max(total.worstCut, framing.worstCut);
     }
-    step.print(QString("%1 matches: the last scene cuts a body in %2%3; %4 of %5 frames cut one, by up to %6")
+    step.print(QString("%1 matches: the last scene cuts a body in %2; the share picture in %3; "
+                       "%4 of %5 frames cut one, by up to %6")
                    .arg(count)
                    .arg(cutAtEnd)
-                   .arg(endings.isEmpty() ? "" : " (" + endings.join(", ") + ")")
+                   .arg(cutInPicture)
                    .arg(total.cutFrames)
                    .arg(total.frames)
                    .arg(total.worstCut, 0, 'f', 0));

@@ -51,18 +51,6 @@ void runUntil(const std::function<bool()>& isDone, double limitMs,
     }
 }
 
-/// How far the body that reaches farthest beyond the screen's sides or top does so.
-double offScreen(const FightShow& show) {
-    const QRectF screen = metrics().screenRect();
-    double cut = 0;
-    for (const int side : {1, 2}) {
-        const QRectF body = show.match().fighter(side).playerSkeleton.group.contentBounds();
-        cut = std::max(
-            {cut, screen.left() - body.left(), body.right() - screen.right(), screen.top() - body.top()});
-    }
-    return cut;
-}
-
 QString faultInResult(const FightShow& show) {
     const FightScript& script = show.FIGHT();
     for (const int side : {1, 2}) {
@@ -87,21 +75,37 @@ QString describeStall(Match& match) {
     return text;
 }
 
-FightShowOptions soakOptions(int number, int count) {
-    Random random(number);
+/// Far enough apart that two series share no match.
+constexpr quint64 kSeriesStride = 1000003;
+
+FightShowOptions soakOptions(int number, int count, quint64 series) {
+    const quint64 seed = number + (series - 1) * kSeriesStride;
+    Random random(seed);
     const QStringList& pool = character_data::CHARACTER_SELECT_LIST();
+    // Another series pairs the fighters otherwise too.
+    const qsizetype pairing = number + qsizetype((series - 1) % pool.size());
     FightShowOptions options = sampleMatch(sampleScript(number % 3, random.between(10, 25), random));
-    options.gender1 = pool[number % pool.size()];
-    options.gender2 = pool[(number + 5 + number / pool.size()) % pool.size()];
+    options.gender1 = pool[pairing % pool.size()];
+    options.gender2 = pool[(pairing + 5 + pairing / pool.size()) % pool.size()];
     options.tracking1 = random.chance(0.3);
     options.tracking2 = random.chance(0.3);
-    options.seed = number;
+    options.seed = seed;
     // Stage by stage, since loading a street takes longer than playing a match.
     options.stageName = BG_SPEC()[number * BG_SPEC().size() / count].name;
     return options;
 }
 
 }  // namespace
+
+double bodiesOutside(Match& match, const QRectF& bounds) {
+    double cut = 0;
+    for (const int side : {1, 2}) {
+        const QRectF body = match.fighter(side).playerSkeleton.group.contentBounds();
+        cut = std::max({cut, bounds.left() - body.left(), body.right() - bounds.right(),
+                        bounds.top() - body.top(), body.bottom() - bounds.bottom()});
+    }
+    return cut;
+}
 
 FightScript sampleScript(int winner, int rounds, Random& random) {
     const int fewer = random.between(0, (rounds - 1) / 2);
@@ -160,24 +164,32 @@ FightShow& showMatch(FightShowOptions options) {
     return show;
 }
 
-MatchReport playSoakMatch(int number, int count, Framing* framing) {
+MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 series) {
     const int nodesBefore = Node::liveCount();
     const int jobsBefore = Job::activeCount();
     std::optional<double> startedAt, endedAt;
-    FightShowOptions options = soakOptions(number, count);
+    FightShowOptions options = soakOptions(number, count, series);
     options.fightstart = [&] { startedAt = loop().elapsedMs(); };
     options.gameover = [&] { endedAt = loop().elapsedMs(); };
+    Weak<FightShow> shown;
+    double shareCut = 0;
+    options.onScreenshot = [&](const QRectF& square) { shareCut = bodiesOutside(shown->match(), square); };
 
     auto& show = stage().add<FightShow>(std::move(options));
+    shown = show;
     if (number % 10 == 9)
         show.after(5000 + number % 97 * 100, [&show] { show.ko_game(); });
     const auto watch = [&] {
         if (!framing || !startedAt)
             return;
-        const double cut = offScreen(show);
+        // The street runs on below the screen, so only its sides and top count.
+        QRectF screen = metrics().screenRect();
+        screen.setBottom(qInf());
+        const double cut = bodiesOutside(show.match(), screen);
         ++framing->frames;
-        framing->cutFrames += cut > 0 ? 1 : 0;
-        framing->worstCut = std::max(framing->worstCut, cut);
+        const bool isCut = cut >= Framing::kLeastCut;
+        framing->cutFrames += isCut ? 1 : 0;
+        framing->worstCut = std::max(framing->worstCut, isCut ? cut : 0);
         framing->endCut = cut;
     };
     runUntil([&] { return endedAt.has_value(); }, kGiveUpMs, watch);
@@ -185,6 +197,10 @@ MatchReport playSoakMatch(int number, int count, Framing* framing) {
         runUntil([] { return false; }, kLastSceneMs, watch);
     MatchReport report{.seconds = (endedAt.value_or(loop().elapsedMs()) - startedAt.value_or(0)) / 1000,
                        .fault = endedAt ? faultInResult(show) : describeStall(show.match())};
+    if (framing)
+        framing->shareCut = shareCut;
+    else if (report.fault.isEmpty() && shareCut >= Framing::kLeastCut)
+        report.fault = QString("the share picture cuts a body by %1").arg(shareCut, 0, 'f', 0);
     show.clean();
 
     const auto isAllGone = [&] {

@@ -25,6 +25,9 @@ struct MatchReport {
 
 /// How much of the fighters' bodies the screen's sides and top cut off, in units of the screen.
 struct Framing {
+    /// Less than this is antialiasing and breath, not a cut.
+    static constexpr double kLeastCut = 2;
+
     /// From `fightstart` to the last scene.
     int frames = 0;
     /// Frames in which a body reached beyond the screen.
@@ -33,11 +36,17 @@ struct Framing {
     double worstCut = 0;
     /// The last scene, once the result's poses have settled.
     double endCut = 0;
+    /// How far a body reached out of the share picture's square when it was taken.
+    double shareCut = 0;
 };
+
+/// How far the body that reaches farthest beyond those bounds does so; 0 when both lie inside.
+double bodiesOutside(fight::Match& match, const QRectF& bounds);
 
 /// Plays match `number` of `count`, through to its result, and cleans it. The series puts every fighter on
 /// each side and every stage on show, and mixes wins, draws and instant finishes. Each is repeatable by its
-/// number. With `framing`, it also watches the bodies until the last scene has settled.
-MatchReport playSoakMatch(int number, int count, Framing* framing = nullptr);
+/// number and the series' seed; series 1 is the one the tests play. With `framing`, it also watches the
+/// bodies until the last scene has settled.
+MatchReport playSoakMatch(int number, int count, Framing* framing = nullptr, quint64 series = 1);
 
 }  // namespace vl

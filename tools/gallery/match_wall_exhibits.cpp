@@ -54,7 +54,8 @@ const Exhibit pressedAtTheWalls(
     },
     Exhibit::Schemes::DarkOnly);
 
-/// The last scene of a match won by a finisher that fells the loser against its wall, at either wall.
+/// The share picture and the last scene of a match won by a finisher that fells the loser against its wall,
+/// at either wall, and of a draw.
 const Exhibit felledAtTheWalls(
     "match-felled-at-walls",
     [](Gallery& gallery) {
@@ -63,19 +64,30 @@ const Exhibit felledAtTheWalls(
             const char* left;
             const char* right;
             const char* stage;
-        } finishes[] = {{1, "RYX", "HAILSTRIKE", "Lobby"}, {2, "BRAWNY ZEV BOLT", "SENATRIX", "Boxing Ring"}};
+        } finishes[] = {{1, "RYX", "HAILSTRIKE", "Lobby"},
+                        {2, "BRAWNY ZEV BOLT", "SENATRIX", "Boxing Ring"},
+                        {0, "GIDEON LARCH", "OSWIN TRAMBLE", "Observatory"}};
         for (const auto& finish : finishes) {
-            Match& match = startMatch({.rounds = {{finish.winner, 1, 1000}}, .WINNER = finish.winner},
-                                      finish.left, finish.right, finish.stage);
+            // A draw ends at its first hit.
+            FightScript script{.WINNER = finish.winner};
+            if (finish.winner != FightScript::kTie)
+                script.rounds = {{finish.winner, 1, 1000}};
+            Match& match = startMatch(script, finish.left, finish.right, finish.stage);
             gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestWaitMs);
             match.setEngine(1, std::make_unique<Presses>(AiCommand{}));
             match.setEngine(2, std::make_unique<Presses>(AiCommand{}));
-            const int loser = 3 - finish.winner;
+            // Until the fighters have faded in.
+            gallery.wait(600);
+            const int loser = finish.winner == 1 ? 2 : 1;
+            const int striker = otherSide(loser);
             const double wall = loser == 2 ? match.arena().rightWall() : match.arena().leftWall();
             match.fighter(loser).state.x = wall;
-            match.fighter(finish.winner).state.x = wall + (loser == 2 ? -250 : 250);
-            match.fighter(finish.winner).aForceDamage = true;
-            const QString wallName = loser == 2 ? "right" : "left";
+            match.fighter(striker).state.x = wall + (loser == 2 ? -250 : 250);
+            match.fighter(striker).aForceDamage = true;
+            const QString wallName =
+                QString(finish.winner == FightScript::kTie ? "draw-" : "") + (loser == 2 ? "right" : "left");
+            gallery.waitUntil([&] { return bool(match.capture()); }, kLongestWaitMs);
+            gallery.snap(match.capture(), QString("at-the-%1-wall-share-picture").arg(wallName));
             // The share card comes in over the scene when the result is shown.
             gallery.waitUntil([&] { return match.gameState() == GAME_STATE_RESULT; }, kLongestWaitMs);
             gallery.snap(QString("at-the-%1-wall").arg(wallName));

@@ -129,7 +129,7 @@ void keepReachInside(FighterState& fighter) {
         fighter.wallInset = 0;
         return;
     }
-    const double needed = std::max(0.0, fighter.reach - kStandingReach);
+    const double needed = std::max(0.0, fighter.reach - kWidestReach);
     fighter.wallInset = std::min(std::max(fighter.wallInset, needed), fighter.wallInset + kGlidePerFrame);
     fighter.x =
         std::clamp(fighter.x, fighter.leftWall + fighter.wallInset, fighter.rightWall - fighter.wallInset);
@@ -160,8 +160,9 @@ void keepApart(FighterState& fighter, FighterState& opponent) {
         fighter.x = opponent.x - away * CHARACTER_WIDTH;
         return;
     }
-    if (!isLanding)
-        fighter.x = wall;
+    // Differs on purpose: a landing past the wall was held at it only in the next frame, and for that frame
+    // its body lay beyond the widest view.
+    fighter.x = wall;
     opponent.recoilSpeed = -away * kShoveFromWall;
 }
 

@@ -25,15 +25,20 @@ double test_move(const FighterState& fighter, double newX);
 void moveTo(FighterState& fighter, const FighterInput& input, QPointF root);
 
 /// How far a standing body reaches out from the fighter's x: the broadest stance, breathing, reaches 134
-/// units back. The walls leave that much of the view beyond them.
+/// units back.
 constexpr double kStandingReach = 135;
+
+/// How far a body reaches out from the fighter's x in the widest pose that a match shows: reeling from a
+/// heavy blow, thrown, or leaping at the wall, the fighters reach 220 to 280 units back. The walls leave that
+/// much of the widest view beyond them.
+constexpr double kWidestReach = 280;
 
 /// Notes how far the body now reaches beyond the fighter's x on the side away from the middle. `body` is its
 /// figure's bounds in the fight layer.
 void noteReach(FighterState& fighter, const QRectF& body);
 
-/// A fighter that is down, reeling or posing for the result may reach farther out than a standing body. Near
-/// a wall it then slides in, a little each frame, until that reach fits where a standing body's would.
+/// A fighter that is down, reeling or posing for the result may reach farther out still. Near a wall it then
+/// slides in, a little each frame, until that reach fits where the widest pose's would.
 void keepReachInside(FighterState& fighter);
 
 /// Whether the two bodies may pass through each other, as in a throw.

@@ -30,22 +30,37 @@ double widestHalf(QSizeF area) {
     return metrics().ScreenWidth / 2 / smallestZoom(area);
 }
 
-/// How far the widest view ever reaches to either side of the middle, while it shakes too.
-double farthestSeen(QSizeF area) {
-    return widestHalf(area) + Arena::kStrongestShake / smallestZoom(area);
-}
-
 /// The fighters may go to within this much of the street's ends, unless the widest view is narrower.
 constexpr double kStreetEndRoom = 140;
 
 double rightWallFor(QSizeF area) {
-    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf(area) - Arena::kBodyHalfWidth);
+    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf(area) - Arena::kRoomBeyondWalls);
 }
 
-/// The whole street, and enough sky to reach the top of the screen while the widest view shakes.
-QSizeF viewSize(QSizeF area) {
-    const double toScreenTop = area.height() - yadjustment + Arena::kStrongestShake;
-    return (area * kOverscan).expandedTo({kStreetWidth, std::ceil(toScreenTop / smallestZoom(area))});
+/// From the view's anchor to the top of the screen, and as far again as the strongest shake moves it.
+double toScreenTop(QSizeF area) {
+    return area.height() - yadjustment + Arena::kStrongestShake;
+}
+
+/// The whole street, and enough sky to reach the top of the screen while the widest view shakes; where the
+/// street's picture reaches higher, all of it.
+QSizeF viewSize(QSizeF area, const StageSpec& stage) {
+    const double height = std::max(std::ceil(toScreenTop(area) / smallestZoom(area)), stage.STREET_HEIGHT);
+    return (area * kOverscan).expandedTo({kStreetWidth, height});
+}
+
+/// A body that is flung up may need more than the widest view, on a screen that is broad for its height. The
+/// view may then widen as far as it still fills the screen, shaking.
+double deepestZoom(QSizeF area, QSizeF view) {
+    const double acrossScreen = metrics().ScreenWidth + 2 * Arena::kStrongestShake;
+    return std::min(smallestZoom(area),
+                    std::max(acrossScreen / view.width(), toScreenTop(area) / view.height()));
+}
+
+/// How far the view ever reaches to either side of the middle: at its deepest zoom, while it shakes too.
+double farthestSeen(QSizeF area, const StageSpec& stage) {
+    const double zoom = deepestZoom(area, viewSize(area, stage));
+    return (metrics().ScreenWidth / 2 + Arena::kStrongestShake) / zoom;
 }
 
 }  // namespace
@@ -55,13 +70,16 @@ Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
       rightWall_(rightWallFor(area)),
       streetY_(area.height() * kOverscan / 2),
       background_(parent.add<Container>(area).anchored(anchor::bottom).hidden()),
-      view_(parent.add<Container>(viewSize(area)).anchored(anchor::bottom)),
+      view_(parent.add<Container>(viewSize(area, stage)).anchored(anchor::bottom)),
       fightLayer_(view_.add<Group>().atY(view_.height() / 2 - streetY_)),
       street_(fightLayer_.add<Group>()),
       ambientLayer_(fightLayer_.add<Group>()),
       playerLayer_(fightLayer_.add<Group>()),
-      props_({.leftEdge = -farthestSeen(area), .rightEdge = farthestSeen(area), .streetY = groundY()}),
-      camera_(metrics().screenSize(), smallestZoom(area), kBodyHalfWidth),
+      props_({.leftEdge = -farthestSeen(area, stage),
+              .rightEdge = farthestSeen(area, stage),
+              .streetY = groundY()}),
+      camera_(metrics().screenSize(), smallestZoom(area), kBodyHalfWidth,
+              deepestZoom(area, viewSize(area, stage))),
       fightBase_(metrics().ScreenCenterX, metrics().ScreenTopY + area.height() - yadjustment),
       backgroundBase_(fightBase_ + QPointF(0, stage.OFFSET_Y - stage.STREET_HEIGHT / 2)) {
     InitBG();
@@ -130,6 +148,16 @@ void Arena::updateBackdrop() {
 
 void Arena::updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide) {
     camera_.update(first, second, firstOuterSide, secondOuterSide);
+    placeLayers();
+}
+
+void Arena::holdInView(const QRectF& bodies, const QRectF& frame) {
+    const QPointF anchor = view_.parent()->localToContent(view_.position());
+    widenTo(zoomToHold(bodies, camera_.zoom(), anchor, frame));
+}
+
+void Arena::widenTo(double zoom) {
+    camera_.widenTo(zoom);
     placeLayers();
 }
 

@@ -15,6 +15,8 @@ class Arena {
 public:
     /// How far a standing fighter reaches out from its middle.
     static constexpr double kBodyHalfWidth = kStandingReach;
+    /// How far the walls leave room for a body to reach beyond them.
+    static constexpr double kRoomBeyondWalls = kWidestReach;
 
     /// The scenery reaches this far beyond the screen, so a shake up to this offset uncovers nothing.
     static constexpr int kStrongestShake = 11;
@@ -31,6 +33,12 @@ public:
     /// Given the fighters' positions, and how far from the middle each body's outer side lies.
     void updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide);
 
+    /// Widens the view at once where `frame` would cut `bodies`; both are in content coordinates.
+    void holdInView(const QRectF& bodies, const QRectF& frame);
+    /// Widens the view at once to that zoom, or to the widest view.
+    void widenTo(double zoom);
+    double zoom() const { return camera_.zoom(); }
+
     /// One frame of the shake, if it runs.
     void screen_shake(ScreenShake& shake);
     void ShakeHappen() { props_.ShakeHappen(); }
@@ -39,7 +47,7 @@ public:
     void raiseFighters();
 
     /// The fighters stay between the walls, which are near enough that one at either is whole in the widest
-    /// view.
+    /// view, even in its widest pose.
     double leftWall() const { return -rightWall_; }
     double rightWall() const { return rightWall_; }
 

@@ -54,6 +54,17 @@ double camera::targetFor(QPointF fighter, double outerSide) const {
     return width / (width + 2 * std::max(0.0, offX));
 }
 
+// Differs on purpose: zooming out by steps left a body that was flung outwards, or that struck a wide pose,
+// cut off for a dozen frames. Where it would be cut, the view widens at once, as far as it must, and on a
+// broad screen even beyond the widest view; elsewhere the steps hold.
+void camera::widenTo(double zoom) {
+    if (zoom >= zoom_)
+        return;
+    zoom_ = std::max(deepestZoom_, zoom);
+    recentTarget_ = std::min(recentTarget_, zoom_);
+    lag_ = 0;
+}
+
 /// Holds a closer view back until the wide one has not been needed for a while.
 double camera::lagged(double target) {
     if (target <= recentTarget_) {
@@ -63,6 +74,17 @@ double camera::lagged(double target) {
         recentTarget_ = target;
     }
     return recentTarget_;
+}
+
+double zoomToHold(const QRectF& shown, double zoom, QPointF anchor, const QRectF& frame) {
+    // Seen at another zoom, a point's distance from the anchor scales with it.
+    const auto within = [zoom](double room, double reach) {
+        return room > 0 && reach > room ? zoom * room / reach : zoom;
+    };
+    return std::min({within(anchor.x() - frame.left(), anchor.x() - shown.left()),
+                     within(frame.right() - anchor.x(), shown.right() - anchor.x()),
+                     within(anchor.y() - frame.top(), anchor.y() - shown.top()),
+                     within(frame.bottom() - anchor.y(), shown.bottom() - anchor.y())});
 }
 
 }  // namespace vl::fight

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kHitStopFrames = 12;
 
+/// Room that the view leaves beside a body for the trembling of a hit stop.
+constexpr double kRoomBesideBodies = 3;
+
 /// The two names lie at different heights, so that they stay apart when the heads meet.
 constexpr std::array kNameAboveHead{20.0, 10.0};
 
@@ -43,6 +46,7 @@ void Match::tick_2() {
         updateCamera();
         arena_.updateBackdrop();
         updatePlayers();
+        placeNames();
     } else if (!isPaused_) {
         game_logic_update();
     }
@@ -82,6 +86,10 @@ void Match::game_logic_update() {
         knockOut();
     if (isGameOver_ && state_ != GAME_STATE_RESULT && !hasEnded())
         checkResult();
+    if (hasEnded())
+        return;
+    holdBodiesInView();
+    placeNames();
 }
 
 bool Match::playHitStop() {
@@ -131,7 +139,22 @@ void Match::updatePlayers() {
     for (const int side : {1, 2})
         fighter(side).update_2(corner(side).input, &opponentOf(side));
     fighter(1).CheckDirection(fighter(2));
+}
 
+/// Both bodies' bounds, in content coordinates.
+QRectF Match::bodies() {
+    return fighter(1).playerSkeleton.group.contentBounds() | fighter(2).playerSkeleton.group.contentBounds();
+}
+
+// Differs on purpose: the camera's own step comes before the fighters move and are struck, so at the end of
+// the frame it is checked once more against where the bodies now are.
+void Match::holdBodiesInView() {
+    const double room = kRoomBesideBodies;
+    arena_.holdInView(bodies(), metrics().screenRect().adjusted(room, room, -room, 0));
+}
+
+/// Last, so that the names keep to the heads as they were struck and as the view widened.
+void Match::placeNames() {
     for (const int side : {1, 2}) {
         Node* name = corner(side).name.get();
         if (!name)

@@ -23,6 +23,21 @@ QRectF shareSquare(double centreX) {
     return {left, kSharePictureTop, side, side};
 }
 
+/// Where `from` begins, moved as little as it takes to hold `shown` as far as `within` allows.
+double slid(double from, double length, double shownFrom, double shownTo, double withinFrom,
+            double withinTo) {
+    const double held = std::max(std::min(from, shownFrom), shownTo - length);
+    return std::clamp(held, withinFrom, std::max(withinFrom, withinTo - length));
+}
+
+// Differs on purpose: the square stayed where the last hit put it, and cut a loser who was flung up or away.
+// It now moves, on the screen, as little as it takes to hold both bodies.
+QRectF squareHolding(const QRectF& square, const QRectF& shown, const QRectF& screen) {
+    const double side = square.width();
+    return {slid(square.left(), side, shown.left(), shown.right(), screen.left(), screen.right()),
+            slid(square.top(), side, shown.top(), shown.bottom(), screen.top(), screen.bottom()), side, side};
+}
+
 /// How a decided match went for the user, who roots for a tracked channel: the first, if both are.
 std::optional<Result> viewersResult(const FightShowOptions& options) {
     if (options.FIGHT.WINNER == FightScript::kTie || !(options.tracking1 || options.tracking2))
@@ -44,7 +59,7 @@ void Match::knockOut() {
     NG().gameOverTakingPicture = true;
     effects_.ShowWhiteFlash(flashLayer_, {.durationOff = 250, .alpha = 0.1});
     after(kCaptureDelayMs, [this] {
-        const QRectF square = shareSquare(*lastHitX_);
+        const QRectF square = framedShareSquare();
         settleHud();
         call(options_.onScreenshot, square);
         screenshot(square);
@@ -52,6 +67,20 @@ void Match::knockOut() {
     });
     wantsSlowMotion_ = true;
     call(options_.onScreenshotBegin);
+}
+
+/// Where the bodies lie too far apart for any square, the view widens for the picture first, as it would
+/// where the screen cut them.
+QRectF Match::framedShareSquare() {
+    const QRectF screen = metrics().screenRect();
+    const QRectF square = shareSquare(*lastHitX_);
+    const QRectF shown = bodies();
+    const double fit = std::min({1.0, square.width() / shown.width(), square.height() / shown.height()});
+    if (fit < 1) {
+        arena_.widenTo(arena_.zoom() * fit);
+        placeNames();
+    }
+    return squareHolding(square, bodies(), screen);
 }
 
 /// The bars drain slowly, and the picture shows the health as the last hit left it; a draw empties both.

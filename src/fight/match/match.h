@@ -65,6 +65,9 @@ private:
     void updateCamera();
     void runEngines();
     void updatePlayers();
+    QRectF bodies();
+    void holdBodiesInView();
+    void placeNames();
     void serveRequests(int side);
     void startCinematic(int side);
     void launchItems(int side);
@@ -83,6 +86,7 @@ private:
 
     // knockout.cpp
     void knockOut();
+    QRectF framedShareSquare();
     void settleHud();
     void startSlowMotion();
     void checkResult();

@@ -86,7 +86,7 @@ TEST(Movement, BodiesKeepApartEvenAtAWall) {
         double x, opponentX, expectedX, shove;
     } cases[] = {
         {Idle, 0, 100, -60, 0},        {Idle, -570, -470, -588, 10}, {JumpEnd, 560, 528, 368, 0},
-        {JumpEnd, 560, 488, 648, -10}, {Jump, 0, 100, 0, 0},         {Grapple1, 0, 100, 0, 0},
+        {JumpEnd, 560, 488, 588, -10}, {Jump, 0, 100, 0, 0},         {Grapple1, 0, 100, 0, 0},
     };
     for (const auto& c : cases) {
         FighterState fighter = fighterAt(c.x, c.anim);
@@ -107,10 +107,10 @@ TEST(Movement, AFighterDownAtAWallSlidesInUntilItsBodyFits) {
     for (int count = 0; count < 40; ++count) {
         const double before = fighter.x;
         // A lying body that breathes: the widest reach of the animation counts.
-        frame(count % 2 == 0 ? 255 : 230);
+        frame(kWidestReach + (count % 2 == 0 ? 120 : 95));
         steps.push_back(before - fighter.x);
     }
-    EXPECT_EQ(fighter.x, 588 - (255 - kStandingReach));
+    EXPECT_EQ(fighter.x, 588 - 120);
     EXPECT_TRUE(std::ranges::all_of(steps, [](double step) { return step >= 0 && step <= 6; }))
         << "it glides, never back and never by a leap";
 
@@ -118,12 +118,12 @@ TEST(Movement, AFighterDownAtAWallSlidesInUntilItsBodyFits) {
     frame(120);
     EXPECT_EQ(fighter.x, 468) << "standing up, it stays where it is";
     fighter.x = 588;
-    frame(255);
+    frame(kWidestReach + 120);
     EXPECT_EQ(fighter.x, 588) << "a standing fighter is never pulled in";
 
     FighterState apart = fighterAt(200, LyingBack);
     for (int count = 0; count < 40; ++count) {
-        noteReach(apart, QRectF(100, -50, 355, 50));
+        noteReach(apart, QRectF(100, -50, 100 + kWidestReach + 120, 50));
         keepReachInside(apart);
     }
     EXPECT_EQ(apart.x, 200) << "away from the walls it lies where it fell";

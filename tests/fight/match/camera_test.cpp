@@ -60,5 +60,50 @@ TEST(Camera, KeepsTheOuterSideOfABodyThatReachesFartherInView) {
     }
 }
 
+TEST(Camera, WidensAtOnceWhereABodyWouldBeCutAndWaitsBeforeClosingIn) {
+    camera view({640, 1385}, kWidest);
+    hold(view, {160, 527}, 150);
+    ASSERT_EQ(view.zoom(), 1);
+    view.widenTo(0.8);
+    EXPECT_EQ(view.zoom(), 0.8);
+    view.widenTo(0.9);
+    EXPECT_EQ(view.zoom(), 0.8) << "it never closes in by itself";
+    hold(view, {160, 527}, 20);
+    EXPECT_EQ(view.zoom(), 0.8) << "it waits as after any zoom-out";
+    hold(view, {160, 527}, 1);
+    EXPECT_DOUBLE_EQ(view.zoom(), 0.81) << "and closes in at its own pace";
+    view.widenTo(0.1);
+    EXPECT_EQ(view.zoom(), kWidest);
+
+    camera broad({640, 960}, kWidest, 0, 0.45);
+    broad.widenTo(0.1);
+    EXPECT_EQ(broad.zoom(), 0.45) << "where the view may widen farther for a body";
+}
+
+TEST(Camera, FindsTheZoomThatHoldsWhatIsShown) {
+    // The view is anchored at the bottom of the middle of a 640 by 960 screen, and seen at 0.8.
+    const QRectF screen(0, 0, 640, 960);
+    const QRectF square(0, 50, 640, 400);
+    const QPointF anchor(320, 500);
+    const struct {
+        QRectF shown, frame;
+        double zoom;
+    } cases[] = {
+        {{100, 200, 400, 280}, screen, 0.8},
+        // 400 from the anchor, with room for 320 on either side, or 500 above it.
+        {{-80, 200, 400, 280}, screen, 0.8 * 320 / 400},
+        {{100, 200, 620, 280}, screen, 0.8 * 320 / 400},
+        {{100, 0, 400, 280}, square, 0.8 * 450 / 500},
+        {{100, 0, 400, 280}, screen, 0.8},
+        {{100, -125, 400, 280}, screen, 0.8 * 500 / 625},
+        // Below it, zooming out brings a body nearer, unless the frame ends above the anchor.
+        {{100, 200, 400, 900}, screen, 0.8 * 460 / 600},
+        {{100, 200, 200, 480}, square, 0.8},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(zoomToHold(c.shown, 0.8, anchor, c.frame), c.zoom)
+            << c.shown.left() << " " << c.shown.top();
+}
+
 }  // namespace
 }  // namespace vl::fight

@@ -187,7 +187,7 @@ TEST_F(Exchange, ABatLastsThreeSwings) {
 }
 
 TEST_F(Exchange, AFighterRunsToItsSpotBeforeItsSpecial) {
-    begin(900, "GIDEON LARCH");
+    begin(600, "GIDEON LARCH");
     press(1, SPECIAL);
     runUntilIn(1, SpecialAttack);
     EXPECT_NEAR(state(2).x - state(1).x, 220, AUTO_PILOT_OFFSET);

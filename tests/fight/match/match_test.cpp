@@ -172,11 +172,10 @@ TEST_F(Show, AfterTheInstantFinishThePictureShowsNoHealthThatTheSettlementUndid)
 TEST_F(Show, ADrawEndedByAnItemWaitsForItsCaptureAndStopsTheRunner) {
     for (const std::optional<MOVES> throwersPad : {std::optional<MOVES>(), std::optional(MOVES::RIGHT)}) {
         start({});
-        takeOver(1100);
+        takeOver(2 * match().arena().rightWall());
         match().fighter(2).UseWeapon(1);
         press(2, ATTACKS::PUNCH);
-        runUntilIn(2, Anim::Idle);
-        ASSERT_EQ(match().launcher(2).GetTotalWeaponInScreen(), 1);
+        runUntil([&] { return match().launcher(2).GetTotalWeaponInScreen() == 1; });
         EXPECT_EQ(state(2).activeWeapon, 0);
         held(2).dpad = throwersPad;
         state(1).health = 1;  // So that the bottle knocks it down, and both are at rest in the same frame.
@@ -343,6 +342,60 @@ TEST_F(Show, TheLastSceneKeepsALoserFelledAtAWallWhole) {
                     << loser << " " << side;
             }
         }
+        show.clean();
+    }
+}
+
+TEST_F(Show, TheSharePictureHoldsBothBodiesAfterAFinishAtAWall) {
+    // Fighters whose blows and falls reach far out, felled with their backs to a wall, on screens of each
+    // shape.
+    const struct {
+        int winner;
+        bool isTapped;
+        const char* left;
+        const char* right;
+        QSizeF screen;
+        quint64 seed;
+    } finishes[] = {
+        {1, false, "RYX", "BRAWNY ZEV BOLT", {640, 1385}, 3},
+        {2, false, "OSWIN TRAMBLE", "GIDEON LARCH", {640, 1385}, 5},
+        {0, false, "HAILSTRIKE", "ZEV MAGNATE", {640, 1385}, 7},
+        {1, true, "ORI-B", "BEX TANNER", {640, 1385}, 11},
+        {2, false, "WES CORRIGAN", "RYX", {640, 960}, 13},
+        {1, true, "GIDEON LARCH", "OSWIN TRAMBLE", {1280, 960}, 17},
+    };
+    for (const auto& finish : finishes) {
+        const QString name =
+            QString("%1 against %2 on %3 wide").arg(finish.left, finish.right).arg(finish.screen.width());
+        stage().setScreen({.size = finish.screen});
+        std::optional<double> cut;
+        // A draw ends at its first hit, and the tap leaves rounds that it reveals at once.
+        FightScript script{.rounds = {{finish.winner, 1, 1000}}, .WINNER = finish.winner};
+        if (finish.winner == FightScript::kTie)
+            script.rounds.clear();
+        if (finish.isTapped)
+            script.rounds = {{1, 1, 300}, {2, 2, 300}};
+        start(script, [&](FightShowOptions& options) {
+            options.gender1 = finish.left;
+            options.gender2 = finish.right;
+            options.seed = finish.seed;
+            options.onScreenshot = [&](const QRectF& square) {
+                cut = bodiesOutside(match(), square);
+                EXPECT_TRUE(metrics().screenRect().contains(square)) << qPrintable(name);
+            };
+        });
+        takeOver(0);
+        // The struck side's back is to its wall: the right one for side 2, and in a draw as well.
+        const int struck = finish.winner == 2 ? 1 : 2;
+        const double wall = struck == 2 ? match().arena().rightWall() : match().arena().leftWall();
+        state(struck).x = wall;
+        state(otherSide(struck)).x = wall + (struck == 2 ? -250 : 250);
+        if (finish.isTapped)
+            show->ko_game();
+        match().fighter(otherSide(struck)).aForceDamage = true;
+        runUntil([&] { return cut.has_value(); });
+        EXPECT_LT(cut.value_or(qInf()), 1) << qPrintable(name);
+        EXPECT_GT(std::abs(state(struck).x), std::abs(wall) - 150) << qPrintable(name) << " fell by its wall";
         show.clean();
     }
 }
