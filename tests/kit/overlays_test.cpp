@@ -24,7 +24,6 @@ public:
 
     using Overlay::backdrop;
     using Overlay::hideOnSwipe;
-    using Overlay::hideOnSwipeAcross;
 };
 
 class Overlays : public KitTest {
@@ -93,24 +92,6 @@ TEST_F(Overlays, OneThatStaysCanBeShownAgain) {
     EXPECT_EQ(see("Inside").contentBounds().center(), kCentre);
     back();
     EXPECT_FALSE(sheet.isShowing());
-}
-
-TEST_F(Overlays, APageFollowsASidewaysDragOnItsListButNotAScroll) {
-    auto& page = open<PlainOverlay>({.onClose = record(1)});
-    ScrollView& list = addList();
-    page.insert(list);
-    list.setPosition({});
-    page.hideOnSwipeAcross(list);
-
-    drag({100, 500}, {180, 500});
-    wait(300);
-    EXPECT_EQ(page.position(), kCentre);
-    drag({100, 700}, {220, 400});
-    EXPECT_EQ(page.position(), kCentre);
-    EXPECT_GT(list.offset().y(), 250);
-    drag({100, 500}, {300, 500});
-    wait(300);
-    EXPECT_THAT(calls, ElementsAre(1));
 }
 
 TEST_F(Overlays, TheConfirmCardTellsHowItWasClosed) {

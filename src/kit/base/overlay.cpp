@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/metrics.h"
 #include "core/setup.h"
-#include "engine/widgets/scroll_view.h"
 #include "kit/base/screen_cover.h"
 
 namespace vl {
@@ -190,22 +189,6 @@ void Overlay::hideOnSwipe(Node& surface) {
         else if (stage().input().focus() == &surface)
             followSwipe(touch);
         return true;
-    });
-}
-
-void Overlay::hideOnSwipeAcross(ScrollView& list) {
-    listen(list.scrolled, [this, &list, isSwipe = std::optional<bool>()](const ScrollEvent& event) mutable {
-        const QPointF travel = event.touch.travel();
-        if (event.kind == ScrollEvent::Kind::Began)
-            isSwipe.reset();
-        if (event.kind == ScrollEvent::Kind::Moved && !isSwipe &&
-            travel.manhattanLength() > 2 * Input::kTapSlop)
-            isSwipe = travel.x() > 2 * std::abs(travel.y());
-        if (isSwipe != true ||
-            (event.kind != ScrollEvent::Kind::Moved && event.kind != ScrollEvent::Kind::Ended))
-            return;
-        list.setLocked(event.kind == ScrollEvent::Kind::Moved);
-        followSwipe(event.touch);
     });
 }
 

@@ -78,9 +78,6 @@ protected:
     /// and close it when it goes far enough.
     void hideOnSwipe(Node& surface);
 
-    /// Likewise for a sideways drag on a page's vertical list.
-    void hideOnSwipeAcross(ScrollView& list);
-
     void adopt(std::unique_ptr<Node> node) override;
 
 private:
