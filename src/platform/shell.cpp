@@ -34,7 +34,7 @@ bool Shell::composeMail(const Mail& mail) {
                    "&body=" + QUrl::toPercentEncoding(plainBody(mail)));
 }
 
-QString saveAsFolder(const QString& pictures, const QString& home) {
+QString picturesOrHome(const QString& pictures, const QString& home) {
     return !pictures.isEmpty() && QDir().mkpath(pictures) ? pictures : home;
 }
 

@@ -46,9 +46,9 @@ protected:
 
 std::unique_ptr<Shell> makeDesktopShell();
 
-/// Where the user is first offered to save a picture: the pictures folder, made if need be, or else the home
-/// folder. Never the working folder, which a chooser falls back on when it is given a folder that is missing.
-QString saveAsFolder(const QString& pictures, const QString& home);
+/// Where pictures are saved and first offered to be saved: the pictures folder, made if need be, or else the
+/// home folder. Never the working folder, which an empty or missing location would come down to.
+QString picturesOrHome(const QString& pictures, const QString& home);
 
 /// A shell that only takes notes, for tests and the driver.
 class RecordingShell : public Shell {

@@ -81,14 +81,14 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesAreOpened) {
     EXPECT_FALSE(isPrivateChannel("http://127.0.0.1.evil.example/"));
 }
 
-TEST_F(DeviceTest, SavingAsStartsAmongThePicturesOrElseAtHome) {
+TEST_F(DeviceTest, PicturesGoToThePicturesFolderOrElseHome) {
     const QString base = home.path(), pictures = base + "/Pictures", blocked = base + "/plain/Pictures";
     QFile(base + "/plain").open(QIODevice::WriteOnly);
-    EXPECT_EQ(saveAsFolder(pictures, base), pictures);
+    EXPECT_EQ(picturesOrHome(pictures, base), pictures);
     EXPECT_TRUE(QDir(pictures).exists());
-    EXPECT_EQ(saveAsFolder(pictures, base), pictures);
-    EXPECT_EQ(saveAsFolder(blocked, base), base);
-    EXPECT_EQ(saveAsFolder("", base), base);
+    EXPECT_EQ(picturesOrHome(pictures, base), pictures);
+    EXPECT_EQ(picturesOrHome(blocked, base), base);
+    EXPECT_EQ(picturesOrHome("", base), base);
 }
 
 TEST_F(DeviceTest, AlertsQueueAndTwinsAreShownOnce) {

@@ -34,9 +34,10 @@ double paceOf(double change, double seconds) {
 
 }  // namespace
 
-// The last reading starts one lower, so that a first one that confirms the count is still taken.
+// Until the page is read, the seed stands for the last reading: the first one's distance from it is the
+// seed's pace.
 LiveCount::LiveCount(double count, double time)
-    : series_{{time, count}}, pending_{time, count}, lastReading_{time, count - 1} {}
+    : series_{{time, count}}, pending_{time, count}, lastReading_{time, count} {}
 
 void LiveCount::takeReading(double count, double time) {
     const bool isFirst = !std::exchange(hasReading_, true);

@@ -10,8 +10,10 @@
 namespace vl {
 namespace {
 
+/// Never the working folder, which an empty location would stand for.
 QDir picturesFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return picturesOrHome(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                          QDir::homePath());
 }
 
 class DesktopShell : public Shell {
@@ -32,8 +34,7 @@ public:
     }
 
     void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override {
-        const QDir folder = saveAsFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                                         QDir::homePath());
+        const QDir folder = picturesFolder();
         chooser_ =
             std::make_unique<QFileDialog>(nullptr, "Save picture", folder.filePath(safeFileName(name)));
         chooser_->setAcceptMode(QFileDialog::AcceptSave);

@@ -179,14 +179,18 @@ void FightPage::prepareScreenshot() {
 }
 
 QPointF FightPage::signatureCentre(const QRectF& page, const QRectF& square) {
-    const QRectF column = columnBox(page);
-    return QPointF(square.center().x(), column.top() + card_headtohead::bandHeight() / 2) - square.topLeft();
+    return signatureBelow(columnBox(page).top(), square);
 }
 
-/// The picture shows the column at rest, whatever was still on its way in.
+QPointF FightPage::signatureBelow(double columnTop, const QRectF& square) {
+    return QPointF(square.center().x(), columnTop + card_headtohead::bandHeight() / 2) - square.topLeft();
+}
+
+/// The picture shows the column at rest, whatever was still on its way in, and is signed in the band where
+/// it now lies: the user may have scrolled the column.
 void FightPage::settleForScreenshot(const QRectF& square) {
     card_->settle();
-    signatureCentre_ = signatureCentre(options_.box, square);
+    signatureCentre_ = signatureBelow(card_->localToContent({0, 0}).y(), square);
 }
 
 void FightPage::gameover() {

@@ -42,6 +42,7 @@ public:
 
 private:
     static QRectF columnBox(const QRectF& page);
+    static QPointF signatureBelow(double columnTop, const QRectF& square);
     void buildColumn();
     void showGame();
     void attachNames();
