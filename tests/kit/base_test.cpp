@@ -83,15 +83,20 @@ TEST_F(BackKey, GoesToThePageDrawnOnTopWhicheverRegisteredFirst) {
         EXPECT_THAT(calls, ElementsAre(1, 2));
     }
 
-    // A page that waits hidden above the others leaves the key to what is in sight.
-    calls.clear();
-    Group& waiting = open(stage().top(), 1);
-    waiting.setVisible(false);
-    open(scene, 2);
-    back();
-    waiting.setVisible(true);
-    back();
-    EXPECT_THAT(calls, ElementsAre(2, 1));
+    // A page that waits hidden above the others leaves the key to what is in sight, whenever it came.
+    for (const bool hiddenFirst : {true, false}) {
+        calls.clear();
+        Group* waiting = hiddenFirst ? &open(stage().top(), 1) : nullptr;
+        if (waiting)
+            waiting->setVisible(false);
+        open(scene, 2);
+        if (!waiting)
+            (waiting = &open(stage().top(), 1))->setVisible(false);
+        back();
+        waiting->setVisible(true);
+        back();
+        EXPECT_THAT(calls, ElementsAre(2, 1)) << hiddenFirst;
+    }
 }
 
 class Press : public KitTest {

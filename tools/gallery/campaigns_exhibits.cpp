@@ -173,10 +173,7 @@ const Exhibit accountCard("campaign-card", [](Gallery& gallery) {
 const Exhibit cardGlitter("campaign-card-glitter", [](Gallery& gallery) {
     saveFile().setCoins(5000);
     auto& card = stage().add<card_adCampaign>({}).at(metrics().centre());
-    for (const auto& [ms, view] : {std::pair{780, "star"}, {220, "square"}, {3600, "streak"}}) {
-        gallery.wait(ms);
-        gallery.snap(stage().capture(card), view);
-    }
+    gallery.snapGlitter(card);
 });
 
 const Exhibit explainer("campaign-explainer", [](Gallery& gallery) {

@@ -116,10 +116,7 @@ void showStillColumn(Gallery& gallery) {
 void showTeaserGlitter(Gallery& gallery) {
     featuredPair(gallery);
     auto& teaser = stage().add<card_homeCompare>({}).at(metrics().centre());
-    for (const auto& [ms, view] : {std::pair{780, "star"}, {220, "square"}, {3600, "streak"}}) {
-        gallery.wait(ms);
-        gallery.snap(stage().capture(teaser), view);
-    }
+    gallery.snapGlitter(teaser);
 }
 
 const Exhibit collections("collections", {.screen = kNotchedScreen}, showCollections);

@@ -29,6 +29,13 @@ void Gallery::snapScrolled(const QString& view) const {
     snap(stage().capture(list.content(), setup().COLOR_PRIMARY, whole), view);
 }
 
+void Gallery::snapGlitter(const Node& node) {
+    for (const auto& [ms, view] : {std::pair{780, "star"}, {220, "square"}, {3600, "streak"}}) {
+        wait(ms);
+        snap(stage().capture(node), view);
+    }
+}
+
 Exhibit::Exhibit(QString name, Show show, Schemes schemes)
     : Exhibit(std::move(name), {.start = Driver::Start::EmptyStage}, std::move(show), schemes) {}
 

@@ -16,6 +16,10 @@ public:
     /// Writes all that the topmost vertical scroll view holds, as one tall picture.
     void snapScrolled(const QString& view = {}) const;
 
+    /// Writes a node that glitters as the common screens' sparkle does: as its first star flares ("star"), as
+    /// its square follows ("square"), and as the light crosses it ("streak").
+    void snapGlitter(const Node& node);
+
 private:
     QString folder_;
     QString exhibit_;

@@ -35,7 +35,8 @@ public:
 
     /// Widens the view at once where `frame` would cut `bodies`; both are in content coordinates.
     void holdInView(const QRectF& bodies, const QRectF& frame);
-    /// Widens the view at once to that zoom, or to the widest view.
+    /// Widens the view at once to that zoom, or as far as the view can go: on a screen that is broad for its
+    /// height, beyond the widest view.
     void widenTo(double zoom);
     double zoom() const { return camera_.zoom(); }
 

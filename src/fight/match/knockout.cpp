@@ -62,7 +62,9 @@ void Match::knockOut() {
         const QRectF square = framedShareSquare();
         settleHud();
         call(options_.onScreenshot, square);
-        screenshot(square);
+        // A page closed by that callback takes no picture.
+        if (!hasEnded())
+            screenshot(square);
         NG().gameOverTakingPicture = false;
     });
     wantsSlowMotion_ = true;

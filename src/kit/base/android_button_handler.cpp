@@ -39,14 +39,17 @@ bool isShown(const Node& node) {
     return true;
 }
 
-/// Whether `page` can be seen and lies above `otherPage`, which then cannot be the one that the user means.
-/// Entries whose owners are no pages keep the order of registration.
+/// Whether `page` can be seen and lies above `otherPage`, which then cannot be the one that the user means: a
+/// hidden page lies beneath every page in sight. Entries whose owners are no pages on the stage keep the
+/// order of registration.
 bool isDrawnAbove(const Node* page, const Node* otherPage) {
     if (!page || !otherPage || !isShown(*page))
         return false;
     const std::vector<int> place = drawingPlace(*page), otherPlace = drawingPlace(*otherPage);
+    if (place.empty() || otherPlace.empty())
+        return false;
     // A node is drawn after its parent and after its older siblings with all that they hold.
-    return !place.empty() && !otherPlace.empty() && place > otherPlace;
+    return !isShown(*otherPage) || place > otherPlace;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ public:
     android_button_handler();
 
     /// The new entry is on top, starts blocked, and ends with its owner. An entry registered earlier comes
-    /// first again while its page is drawn above the new entry's: a page that opens beneath another one,
-    /// in a lower layer of the stage, is not the one that the user sees.
+    /// first again while its page is drawn above the new entry's, or the new one's is hidden: a page that
+    /// opens beneath another one, in a lower layer of the stage, is not the one that the user sees.
     BackActionHandle register_action(Owner& owner, Callback action = {});
 
     /// Removes the entry at that position, if there is one.

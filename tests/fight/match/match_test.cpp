@@ -6,6 +6,7 @@
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
 #include "platform/audio.h"
+#include "platform/device.h"
 #include "support/fight_stage.h"
 
 namespace vl::fight {
@@ -402,13 +403,17 @@ TEST_F(Show, TheSharePictureHoldsBothBodiesAfterAFinishAtAWall) {
 
 TEST_F(Show, MayBeCleanedFromItsOwnCallbacks) {
     const auto close = [this](auto...) { show.clean(); };
-    const std::function<void(FightShowOptions&)> closers[] = {
-        [&](FightShowOptions& options) { options.fightstart = close; },
-        [&](FightShowOptions& options) { options.makefightmove = close; },
-        [&](FightShowOptions& options) { options.onScreenshotBegin = close; },
-        [&](FightShowOptions& options) { options.gameover = close; },
+    // Each closer, and whether the share picture was taken before it.
+    const std::pair<std::function<void(FightShowOptions&)>, bool> closers[] = {
+        {[&](FightShowOptions& options) { options.fightstart = close; }, false},
+        {[&](FightShowOptions& options) { options.makefightmove = close; }, false},
+        {[&](FightShowOptions& options) { options.onScreenshotBegin = close; }, false},
+        {[&](FightShowOptions& options) { options.onScreenshot = close; }, false},
+        {[&](FightShowOptions& options) { options.gameover = close; }, true},
     };
-    for (const auto& closer : closers) {
+    const File picture{Folder::Documents, "finalHit.jpg"};
+    for (const auto& [closer, isPictured] : closers) {
+        device().files().remove(picture);
         start({.rounds = {{1, 1, 1000}}, .WINNER = 1}, closer);
         runUntil([&] { return !show; });
         const QStringList callsBefore = calls;
@@ -416,6 +421,7 @@ TEST_F(Show, MayBeCleanedFromItsOwnCallbacks) {
         EXPECT_EQ(calls, callsBefore);
         EXPECT_EQ(stage().top().childCount(), 0);
         EXPECT_FALSE(NG().gameOverTakingPicture);
+        EXPECT_EQ(device().files().exists(picture), isPictured);
     }
 }
 
