@@ -16,17 +16,6 @@ bool isWhiteSpace(QChar character) {
 
 }  // namespace
 
-qsizetype characterCount(const QString& text) {
-    return text.toUcs4().size();
-}
-
-QString firstCharacters(const QString& text, qsizetype count) {
-    qsizetype end = 0;
-    for (; count > 0 && end < text.size(); --count)
-        end += text[end].isHighSurrogate() ? 2 : 1;
-    return text.left(end);
-}
-
 QString ellipsized(const QString& text, qsizetype count) {
     const QString start = firstCharacters(text, count);
     return start.size() < text.size() ? start + "..." : text;

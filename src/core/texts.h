@@ -5,18 +5,14 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/characters.h"
+
 class QRegularExpression;
 
 namespace vl {
 
 /// The ASCII blanks. Trimming leaves others, such as the no-break space, alone.
 inline constexpr char kWhiteSpace[] = " \t\n\r\v\f";
-
-/// The length in characters (code points), where QString counts 16-bit units.
-qsizetype characterCount(const QString& text);
-
-/// The first characters of a text. It is never cut inside a character.
-QString firstCharacters(const QString& text, qsizetype count);
 
 /// The text, or its first characters and "..." when it has more than `count`.
 QString ellipsized(const QString& text, qsizetype count);

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "engine/base/characters.h"
 #include "engine/base/log.h"
 #include "engine/base/loop.h"
 
@@ -22,17 +23,6 @@ bool needsEscape(QChar character, bool isFirst) {
 
 QString standardFolder(QStandardPaths::StandardLocation location) {
     return QStandardPaths::writableLocation(location) + "/vistaloom";
-}
-
-/// The last `count` characters of a text, counted by code point, so that no pair of surrogates is split.
-QString lastCharacters(const QString& text, int count) {
-    qsizetype start = text.size();
-    for (int kept = 0; start > 0 && kept < count; ++kept) {
-        const bool isPair =
-            start >= 2 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate();
-        start -= isPair ? 2 : 1;
-    }
-    return text.mid(start);
 }
 
 }  // namespace
