@@ -157,6 +157,9 @@ void Arena::holdInView(const QRectF& bodies, const QRectF& frame) {
 }
 
 void Arena::widenTo(double zoom) {
+    // Most frames need no widening, and then the layers stay where the camera's own step put them.
+    if (zoom >= camera_.zoom())
+        return;
     camera_.widenTo(zoom);
     placeLayers();
 }
