@@ -19,6 +19,11 @@ inline std::vector<Node*> named(const QString& ending, const Group& group = stag
     return found;
 }
 
+/// Where the mask lies that shows as much of a side's health bar as that side has health.
+inline double maskOf(int side) {
+    return named("UI_HealthBar.png").at(side - 1)->parent()->maskOffset().x();
+}
+
 /// A layer and the fight kit's globals, for tests of the fight show's parts.
 class FightStage : public testing::Test {
 protected:

@@ -164,6 +164,17 @@ FightShow& showMatch(FightShowOptions options) {
     return show;
 }
 
+Match& startMatch(FightScript script, const QString& left, const QString& right, const QString& stageName,
+                  std::optional<quint64> seed) {
+    FightShowOptions options = sampleMatch(std::move(script));
+    options.gender1 = left;
+    options.gender2 = right;
+    options.stageName = stageName;
+    options.tracking1 = true;
+    options.seed = seed;
+    return showMatch(std::move(options)).match();
+}
+
 MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 series) {
     const int nodesBefore = Node::liveCount();
     const int jobsBefore = Job::activeCount();

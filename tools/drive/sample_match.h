@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/base/random.h"
+#include "fight/fighter/ai_eniac.h"
 #include "fight/match/game.h"
 
 namespace vl {
@@ -14,6 +17,26 @@ fight::FightShowOptions sampleMatch(fight::FightScript script);
 /// Starts the match on top of the app, over black, with avatars and icons for both sides, and the compare
 /// page's name plates and share card.
 fight::FightShow& showMatch(fight::FightShowOptions options);
+
+/// Shows a sample match between those two fighters on that stage, with side 1's tracking on, and gives its
+/// match. A seed makes it repeatable whatever ran before it.
+fight::Match& startMatch(fight::FightScript script, const QString& left, const QString& right,
+                         const QString& stageName, std::optional<quint64> seed = {});
+
+/// Plays a fighter by pressing whatever is put into `command`, every tick or only once. With nothing in it,
+/// the fighter stands still.
+struct Presses : fight::FighterAI {
+    enum class Times { Always, Once };
+
+    explicit Presses(fight::AiCommand command = {}, Times times = Times::Always)
+        : command(command), times(times) {}
+    fight::AiCommand get_move(const fight::FighterSnapshot&, const fight::FighterSnapshot&) override {
+        return times == Times::Once ? std::exchange(command, {}) : command;
+    }
+
+    fight::AiCommand command;
+    Times times;
+};
 
 /// How a match that was played without painting went.
 struct MatchReport {

@@ -14,15 +14,6 @@ using namespace fight;
 
 constexpr double kLongestMatchMs = 300000;
 
-Match& startMatch(int winner, const QString& left, const QString& right, const QString& stageName) {
-    FightShowOptions options = sampleMatch(sampleScript(winner, 20, rng()));
-    options.gender1 = left;
-    options.gender2 = right;
-    options.stageName = stageName;
-    options.tracking1 = true;
-    return showMatch(std::move(options)).match();
-}
-
 void snapAfter(Gallery& gallery, const std::function<bool()>& moment, double ms, const QString& view) {
     gallery.waitUntil(moment, kLongestMatchMs);
     gallery.wait(ms);
@@ -32,7 +23,7 @@ void snapAfter(Gallery& gallery, const std::function<bool()>& moment, double ms,
 const Exhibit wholeMatch(
     "match",
     [](Gallery& gallery) {
-        Match& match = startMatch(1, "RYX", "SENATRIX", "Pier");
+        Match& match = startMatch(sampleScript(1, 20, rng()), "RYX", "SENATRIX", "Pier");
         const FighterState& left = match.fighter(1).state;
         const FighterState& right = match.fighter(2).state;
         gallery.wait(2200);
@@ -73,29 +64,18 @@ const Exhibit matchEffects(
     },
     Exhibit::Schemes::DarkOnly);
 
-/// Presses the special once, and nothing else.
-struct OneSpecial : FighterAI {
-    AiCommand get_move(const FighterSnapshot&, const FighterSnapshot&) override {
-        return std::exchange(pressed, true) ? AiCommand{} : AiCommand{.actionbtn = ATTACKS::SPECIAL};
-    }
-    bool pressed = false;
-};
-
-struct StandsStill : FighterAI {
-    AiCommand get_move(const FighterSnapshot&, const FighterSnapshot&) override { return {}; }
-};
-
 /// Each fighter's special against a fighter that stands still, from its start to its end.
 const Exhibit matchSpecials(
     "match-special",
     [](Gallery& gallery) {
         for (const QString& id : character_data::CHARACTER_SELECT_LIST()) {
-            Match& match = startMatch(1, id, "RYX", "Pier");
+            Match& match = startMatch(sampleScript(1, 20, rng()), id, "RYX", "Pier");
             gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestMatchMs);
             match.fighter(1).state.x = -250;
             match.fighter(2).state.x = 250;
-            match.setEngine(1, std::make_unique<OneSpecial>());
-            match.setEngine(2, std::make_unique<StandsStill>());
+            match.setEngine(
+                1, std::make_unique<Presses>(AiCommand{.actionbtn = ATTACKS::SPECIAL}, Presses::Times::Once));
+            match.setEngine(2, std::make_unique<Presses>());
             const FighterState& left = match.fighter(1).state;
             const QString name = id.toLower().replace(' ', '-');
             snapAfter(
@@ -113,7 +93,8 @@ const Exhibit matchSpecials(
 const Exhibit drawnMatch(
     "match-draw",
     [](Gallery& gallery) {
-        Match& match = startMatch(FightScript::kTie, "GIDEON LARCH", "PIP LOWRY", "Boxing Ring");
+        Match& match = startMatch(sampleScript(FightScript::kTie, 20, rng()), "GIDEON LARCH", "PIP LOWRY",
+                                  "Boxing Ring");
         snapAfter(gallery, [&] { return match.gameState() == GAME_STATE_RESULT; }, 1500, {});
     },
     Exhibit::Schemes::DarkOnly);

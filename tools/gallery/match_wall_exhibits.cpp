@@ -11,28 +11,8 @@ using namespace fight;
 
 constexpr double kLongestWaitMs = 60000;
 
-/// Presses whatever it is given, every tick or only once.
-struct Presses : FighterAI {
-    enum class Times { Always, Once };
-
-    explicit Presses(AiCommand command, Times times = Times::Always) : command(command), times(times) {}
-    AiCommand get_move(const FighterSnapshot&, const FighterSnapshot&) override {
-        return times == Times::Once ? std::exchange(command, {}) : command;
-    }
-    AiCommand command;
-    Times times;
-};
-
-Match& startMatch(FightScript script, const QString& left, const QString& right,
-                  const QString& stageName = "Boxing Ring") {
-    FightShowOptions options = sampleMatch(std::move(script));
-    options.gender1 = left;
-    options.gender2 = right;
-    options.stageName = stageName;
-    options.tracking1 = true;
-    options.seed = 4;
-    return showMatch(std::move(options)).match();
-}
+/// Each match here plays out the same whatever the gallery showed before it.
+constexpr quint64 kSeed = 4;
 
 /// The broadest stance and one that reaches far back, each backed against a wall, both ways round.
 const Exhibit pressedAtTheWalls(
@@ -40,13 +20,13 @@ const Exhibit pressedAtTheWalls(
     [](Gallery& gallery) {
         for (const auto& [left, right] :
              {std::pair("BRAWNY ZEV BOLT", "HAILSTRIKE"), {"HAILSTRIKE", "BRAWNY ZEV BOLT"}}) {
-            Match& match = startMatch({.WINNER = 1}, left, right);
+            Match& match = startMatch({.WINNER = 1}, left, right, "Boxing Ring", kSeed);
             gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestWaitMs);
             match.setEngine(1, std::make_unique<Presses>(AiCommand{.dpad = MOVES::LEFT}));
             match.setEngine(2, std::make_unique<Presses>(AiCommand{.dpad = MOVES::RIGHT}));
             gallery.wait(4000);
-            match.setEngine(1, std::make_unique<Presses>(AiCommand{}));
-            match.setEngine(2, std::make_unique<Presses>(AiCommand{}));
+            match.setEngine(1, std::make_unique<Presses>());
+            match.setEngine(2, std::make_unique<Presses>());
             gallery.wait(1500);
             gallery.snap(QString(left).toLower().replace(' ', '-') + "-on-the-left");
             stage().clear();
@@ -72,10 +52,10 @@ const Exhibit felledAtTheWalls(
             FightScript script{.WINNER = finish.winner};
             if (finish.winner != FightScript::kTie)
                 script.rounds = {{finish.winner, 1, 1000}};
-            Match& match = startMatch(script, finish.left, finish.right, finish.stage);
+            Match& match = startMatch(script, finish.left, finish.right, finish.stage, kSeed);
             gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestWaitMs);
-            match.setEngine(1, std::make_unique<Presses>(AiCommand{}));
-            match.setEngine(2, std::make_unique<Presses>(AiCommand{}));
+            match.setEngine(1, std::make_unique<Presses>());
+            match.setEngine(2, std::make_unique<Presses>());
             // Until the fighters have faded in.
             gallery.wait(600);
             const int loser = finish.winner == 1 ? 2 : 1;
@@ -102,11 +82,11 @@ const Exhibit felledAtTheWalls(
 const Exhibit grappleFinish(
     "match-grapple-finish",
     [](Gallery& gallery) {
-        Match& match =
-            startMatch({.rounds = {{1, 1, 1000}}, .WINNER = 1, .player1 = {1000, 1}}, "RYX", "SENATRIX");
+        Match& match = startMatch({.rounds = {{1, 1, 1000}}, .WINNER = 1, .player1 = {1000, 1}}, "RYX",
+                                  "SENATRIX", "Boxing Ring", kSeed);
         gallery.waitUntil([&] { return match.gameState() == GAME_STATE_PLAY; }, kLongestWaitMs);
-        match.setEngine(1, std::make_unique<Presses>(AiCommand{}));
-        match.setEngine(2, std::make_unique<Presses>(AiCommand{}));
+        match.setEngine(1, std::make_unique<Presses>());
+        match.setEngine(2, std::make_unique<Presses>());
         gallery.wait(500);
         match.fighter(1).state.x = -70;
         match.fighter(2).state.x = 70;

@@ -53,13 +53,13 @@ QString getFakeAlias() {
     return alias;
 }
 
-int randomSign() {
-    return rng().chance(0.5) ? -1 : 1;
+int randomSign(Random& random) {
+    return random.chance(0.5) ? -1 : 1;
 }
 
-int eitherWay(int low, int high) {
-    const int amount = rng().between(low, high);
-    return amount * randomSign();
+int eitherWay(int low, int high, Random& random) {
+    const int amount = random.between(low, high);
+    return amount * randomSign(random);
 }
 
 QPointF scatter(int low, int high) {

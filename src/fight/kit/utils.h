@@ -3,6 +3,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "engine/base/loop.h"
+
 namespace vl {
 class Node;
 }
@@ -34,10 +36,10 @@ QStringList split(const QString& text, const QString& separator);
 QString getFakeAlias();
 
 /// 1 or -1, at equal chance.
-int randomSign();
+int randomSign(Random& random = rng());
 
-/// A whole number from `low` to `high`, negated at a chance of one in two.
-int eitherWay(int low, int high);
+/// A whole number from `low` to `high`, drawn before its sign, which is minus at a chance of one in two.
+int eitherWay(int low, int high, Random& random = rng());
 
 /// An offset with such a number on each axis.
 QPointF scatter(int low, int high);

@@ -15,11 +15,6 @@ namespace {
 constexpr double kSwing = 20;
 constexpr double kCanGravity = 3;
 
-int eitherWay(Random& random, int low, int high) {
-    const int amount = random.between(low, high);
-    return random.chance(0.5) ? -amount : amount;
-}
-
 Picture pictureOf(overlay_ambient::Type type, Random& random) {
     const QString folder = "GameBG/AnimatedObject/";
     if (type == overlay_ambient::Type::leaf)
@@ -45,7 +40,7 @@ public:
           spin_(random.between(2, 4)),
           speed_(params.speedX.value_or(random.between(15, 20))) {
         const double edgeBehind = (way_ > 0 ? street.leftEdge : street.rightEdge) - way_ * reach_;
-        const QPointF start{edgeBehind - way_ * 30 * random.between(0, 10), 10.0 * eitherWay(random, 0, 20)};
+        const QPointF start{edgeBehind - way_ * 30 * random.between(0, 10), 10.0 * eitherWay(0, 20, random)};
         target_ = start + QPointF(way_ * 100, 100);
         setPosition({start.x(), params.y.value_or(start.y())});
         setRotation(baseRotation_);
@@ -57,7 +52,7 @@ public:
             setPosition(position() + (target_ - position()) * speed_ / distance);
         if (std::abs(target_.x() - x()) <= speed_)
             target_ =
-                position() + QPointF{way_ * random_.between(200, 400), double(eitherWay(random_, 20, 50))};
+                position() + QPointF{way_ * random_.between(200, 400), double(eitherWay(20, 50, random_))};
         setRotation(rotation() + spin_);
         if (std::abs(rotation() - baseRotation_) > kSwing)
             spin_ = -spin_;
@@ -80,12 +75,12 @@ class overlay_ambient::Can : public Image {
 public:
     Can(double streetY, Random& random)
         : Image(pictureOf(Type::coke, random)), random_(random), baseY_(streetY - random.between(40, 90)) {
-        setPosition({random.chance(0.5) ? -100.0 : 100.0, baseY_});
+        setPosition({100.0 * randomSign(random), baseY_});
         setScale(SKELETON_SCALE);
     }
 
     void startHop() {
-        speed_ = {double(eitherWay(random_, 0, 2)), -double(random_.between(15, 25))};
+        speed_ = {double(eitherWay(0, 2, random_)), -double(random_.between(15, 25))};
         landingsLeft_ = 2;
     }
 

@@ -44,7 +44,7 @@ TEST_F(EffectsInAMatch, TheFirstHitIsAnnouncedCountedAndTakenOffTheBar) {
     EXPECT_EQ(text->contentBounds().right(), 240);
     EXPECT_EQ(named("70").size(), 2u);
     EXPECT_EQ(named("930").size(), 2u);
-    EXPECT_NEAR(named("UI_HealthBar.png").at(1)->parent()->maskOffset().x(), 20.51, 1e-6);
+    EXPECT_NEAR(maskOf(2), 20.51, 1e-6);
     wait(2100);
     EXPECT_EQ(text->parent()->alpha(), 0);
 }

@@ -83,7 +83,6 @@ TEST_F(Exchange, AGrappleThatFellsItsVictimEmptiesItsBarButNoFurther) {
     show.clean();
     start({.rounds = {{1, 1, 1000}}, .WINNER = 1, .player1 = {1000, 1}});
     takeOver(180);
-    const auto bar = [] { return named("UI_HealthBar.png").at(1)->parent()->maskOffset().x(); };
     const auto isWritten = [](const std::function<bool(const QString&)>& isWanted) {
         return std::ranges::any_of(named(""), [&](const Node* node) {
             const auto* text = dynamic_cast<const Text*>(node);
@@ -94,7 +93,7 @@ TEST_F(Exchange, AGrappleThatFellsItsVictimEmptiesItsBarButNoFurther) {
     bool wasShownAsNothing = false;
     press(1, PUNCH);
     runUntil([&] {
-        wasOverdrawn = wasOverdrawn || bar() > 293 ||
+        wasOverdrawn = wasOverdrawn || maskOf(2) > 293 ||
                        isWritten([](const QString& text) { return text.startsWith('-'); });
         wasShownAsNothing = wasShownAsNothing || isWritten([](const QString& text) { return text == "0"; });
         return calls.contains("gameover");

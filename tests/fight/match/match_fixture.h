@@ -9,13 +9,6 @@
 
 namespace vl::fight {
 
-/// Presses whatever the test has put into `command`.
-struct Puppet : FighterAI {
-    AiCommand get_move(const FighterSnapshot&, const FighterSnapshot&) override { return command; }
-
-    AiCommand command;
-};
-
 /// A fight show on an empty stage, with a record of its callbacks.
 class MatchTest : public testing::Test {
 protected:
@@ -53,7 +46,7 @@ protected:
     /// Runs the countdown of the started match, and takes both fighters over, that far apart.
     void takeOver(double distance) {
         for (const int side : {1, 2}) {
-            auto puppet = std::make_unique<Puppet>();
+            auto puppet = std::make_unique<Presses>();
             puppets_[side - 1] = puppet.get();
             match().setEngine(side, std::move(puppet));
         }
@@ -98,7 +91,7 @@ protected:
 
 private:
     SilentSpeaker* speaker_ = nullptr;
-    std::array<Puppet*, 2> puppets_{};
+    std::array<Presses*, 2> puppets_{};
 
 protected:
     TestCore core{{.adjust = [this](Runtime::Options& options) {

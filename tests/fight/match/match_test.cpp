@@ -14,6 +14,13 @@ namespace {
 
 using Show = MatchTest;
 
+/// The screen, as far as a body may reach: the street runs on below it.
+QRectF screenOpenBelow() {
+    QRectF screen = metrics().screenRect();
+    screen.setBottom(qInf());
+    return screen;
+}
+
 TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     start(fourRounds());
     Node& name = stage().add<Container>(10, 10).hidden();
@@ -43,7 +50,7 @@ TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     const double untilCapture = runUntil([&] { return bool(show->getShareScreenshot()); });
     EXPECT_NEAR(untilCapture, 200, 1);
     // The last hit's 700 takes a second to drain from the bar; the picture shows it drained.
-    EXPECT_DOUBLE_EQ(named("UI_HealthBar.png").at(1)->parent()->maskOffset().x(), 293);
+    EXPECT_DOUBLE_EQ(maskOf(2), 293);
     for (const char* file : {"finalHit.jpg", "finalHit.igo"})
         EXPECT_EQ(Picture::fromFile(device().files().path({Folder::Documents, file})).size(),
                   QSizeF(640, 640));
@@ -307,12 +314,9 @@ TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreen) {
         // Long enough for a breath.
         for (int frame = 0; frame < 60; ++frame) {
             loop().advance();
-            for (const int side : {1, 2}) {
+            for (const int side : {1, 2})
                 ASSERT_EQ(std::abs(state(side).x), match().arena().rightWall()) << left << " " << side;
-                const QRectF body = match().fighter(side).playerSkeleton.group.contentBounds();
-                ASSERT_GE(body.left(), metrics().ScreenLeftX) << left << " " << side;
-                ASSERT_LE(body.right(), metrics().ScreenLeftX + metrics().ScreenWidth) << left << " " << side;
-            }
+            ASSERT_EQ(bodiesOutside(match(), screenOpenBelow()), 0) << left;
         }
         show.clean();
     }
@@ -336,12 +340,7 @@ TEST_F(Show, TheLastSceneKeepsALoserFelledAtAWallWhole) {
         ASSERT_GT(std::abs(state(loserSide).x), wall - 150) << loser << " lies by its wall";
         for (int frame = 0; frame < 30; ++frame) {
             loop().advance();
-            for (const int side : {1, 2}) {
-                const QRectF body = match().fighter(side).playerSkeleton.group.contentBounds();
-                ASSERT_GE(body.left(), metrics().ScreenLeftX) << loser << " " << side;
-                ASSERT_LE(body.right(), metrics().ScreenLeftX + metrics().ScreenWidth)
-                    << loser << " " << side;
-            }
+            ASSERT_EQ(bodiesOutside(match(), screenOpenBelow()), 0) << loser;
         }
         show.clean();
     }

@@ -34,7 +34,6 @@ protected:
     }
 
     static Image& healthBar(int side) { return static_cast<Image&>(*named("UI_HealthBar.png").at(side - 1)); }
-    static double maskOf(int side) { return healthBar(side).parent()->maskOffset().x(); }
 };
 
 TEST_F(Overlays, AHealthBarEmptiesTowardsItsAvatarAtASteadyPace) {
