@@ -59,7 +59,7 @@ void card_collections::unSelect() {
 
 void card_collections::updateContent(CollectionsRecord record) {
     const bool wasEmpty = options_.collections.collections().empty();
-    const double scrolled = strip_ ? strip_->restingOffset() : 0;
+    const double scrolled = strip_ ? strip_->restingOffset().x() : 0;
     options_.collections = std::move(record);
     createContent();
     if (wasEmpty)
