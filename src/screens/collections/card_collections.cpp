@@ -22,13 +22,9 @@ card_collections::card_collections(Options options) : View("card_collections"), 
         if (event == SystemEvent::applicationResume)
             refresh();
     });
-    // "Trending" and "Top Posts" follow any answer that brings their accounts, even one that comes after
-    // the collections, as at a first start.
-    listen(QVG().api, [this](const ApiReply& reply) {
-        if (bringsLocalCollections(reply) &&
-            !options_.collections.json().sharesWith(storedCollections().json()))
-            updateContent(storedCollections());
-    });
+    // "Trending" and "Top Posts" follow their accounts even when these come after the collections, as at a
+    // first start.
+    listen(QVG().localCollectionsChanged, [this] { updateContent(storedCollections()); });
     refresh();
 }
 
