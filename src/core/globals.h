@@ -71,6 +71,8 @@ struct Globals : Current<Globals> {
     Signal<const UnreadMessageEvent&> QV_Event_unreadMsg;
     Signal<const FooterEvent&> QV_Event_footer;
     Signal<const KeyboardEvent&> QV_Event_keyboard;
+    /// The stored collections' "Trending" or "Top Posts" changed, with accounts that an answer brought.
+    Signal<> localCollectionsChanged;
     /// Every backend call that ends, just before its `onFinish`. The reply's `apiName` tells which.
     Signal<const ApiReply&> api;
 

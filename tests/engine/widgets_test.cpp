@@ -73,6 +73,31 @@ TEST_F(Widgets, ASidewaysStripLeavesVerticalDragsAndTheWheelToItsList) {
     EXPECT_EQ(list.offset().y(), 150) << "the wheel does not reach behind an overlay";
 }
 
+TEST_F(Widgets, AScrollViewKnowsWhereItWillComeToRest) {
+    ScrollView& list = longList();
+    list.scrollTo({0, 5000}, 300);
+    wait(100);
+    EXPECT_EQ(list.restingOffset(), QPointF(0, 1600));
+    ASSERT_LT(list.offset().y(), 1600);
+    list.setScrollHeight(3000);
+    EXPECT_EQ(list.restingOffset(), QPointF(0, 2600)) << "the range is read as it stands";
+
+    // A wheel takes over from the motion without waiting for it to end, and its turns add up.
+    const double before = list.offset().y();
+    wheel({200, 200}, 50);
+    wheel({200, 200}, 50);
+    EXPECT_EQ(list.restingOffset(), QPointF(0, before + 100));
+    wait(500);
+    EXPECT_EQ(list.offset(), list.restingOffset());
+
+    // A finger takes over too, and where it leaves the view is not known beforehand.
+    list.scrollTo({0, 300}, 300);
+    touch(Phase::Began, {200, 300});
+    touch(Phase::Moved, {200, 200});
+    EXPECT_EQ(list.restingOffset(), list.offset());
+    touch(Phase::Ended, {200, 200});
+}
+
 TEST_F(Widgets, ATableBuildsOnlyTheRowsInViewAndTellsTapsFromDrags) {
     int built = 0;
     std::vector<int> tapped;

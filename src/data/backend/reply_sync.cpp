@@ -89,8 +89,8 @@ void takeCommonFields(const Json& data) {
         store("account_exists", true);
     const bool hasTrending = store("trending", listOrAbsent(data["trending"]));
     // They may come after the collections were stored, as the registration's answer does at a first start.
-    if (store("topposts", listOrAbsent(data["topposts"])) || hasTrending)
-        followLocalCollections();
+    if ((store("topposts", listOrAbsent(data["topposts"])) || hasTrending) && followLocalCollections())
+        QVG().localCollectionsChanged.dispatch();
     if (hasTrending)
         call(QVG().updateTrending);
     store("next_reward", data["next_reward"].asNumber());

@@ -142,8 +142,4 @@ bool followLocalCollections() {
     return true;
 }
 
-bool bringsLocalCollections(const ApiReply& reply) {
-    return reply.data()["trending"].isArray() || reply.data()["topposts"].isArray();
-}
-
 }  // namespace vl

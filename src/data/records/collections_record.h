@@ -77,7 +77,4 @@ bool storeCollections(const ApiReply& reply);
 /// changed; collections that were never stored stay so, and keep their time stamp.
 bool followLocalCollections();
 
-/// Whether the answer brings trending accounts or top posts, and so may have changed the stored collections.
-bool bringsLocalCollections(const ApiReply& reply);
-
 }  // namespace vl

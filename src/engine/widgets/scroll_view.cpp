@@ -69,6 +69,11 @@ QPointF ScrollView::largestOffset() const {
     return alongAxis({excess.width(), excess.height()});
 }
 
+QPointF ScrollView::restingOffset() const {
+    // The motion may also have been cancelled with the rest of this view's work.
+    return motionTarget_ && motion_.isActive() ? clamped(*motionTarget_) : offset_;
+}
+
 void ScrollView::setScrollHeight(double height) {
     scrollSize_ = {scrollSize().width(), height};
     if (!drag_ && !motion_.isActive() && clamped(offset_) != offset_)
@@ -84,6 +89,7 @@ void ScrollView::scrollTo(QPointF offset, double ms, Callback onComplete) {
     motion_.cancel();
     velocity_ = {};
     wheelTarget_.reset();
+    motionTarget_.reset();
     if (ms <= 0) {
         setOffset(clamped(offset));
         return call(onComplete);
@@ -92,8 +98,12 @@ void ScrollView::scrollTo(QPointF offset, double ms, Callback onComplete) {
     const auto step = [this, from = offset_, offset](double progress) {
         setOffset(from + (clamped(offset) - from) * progress);
     };
-    motion_ =
-        animate({.time = ms, .easing = Ease::OutQuad, .onStep = step, .onComplete = std::move(onComplete)});
+    const auto arrive = [this, onComplete = std::move(onComplete)] {
+        motionTarget_.reset();
+        call(onComplete);
+    };
+    motionTarget_ = offset;
+    motion_ = animate({.time = ms, .easing = Ease::OutQuad, .onStep = step, .onComplete = arrive});
 }
 
 void ScrollView::reveal(const QRectF& box) {
@@ -144,6 +154,7 @@ void ScrollView::beginDrag(const Touch& touch) {
     drag_ = Drag{contentToLocal(touch.position), offset_, length(touch.travel()) > Input::kTapSlop};
     velocity_ = {};
     wheelTarget_.reset();
+    motionTarget_.reset();
     motion_.cancel();
     // The speed is sampled by frames, so that a finger that rests before it lifts throws nothing.
     motion_ = onFrame([this, last = offset_, lastMs = loop().elapsedMs()]() mutable {

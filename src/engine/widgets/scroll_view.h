@@ -44,6 +44,11 @@ public:
     QPointF offset() const { return offset_; }
     QPointF largestOffset() const;
 
+    /// Where the view will come to rest: the end of a `scrollTo` or wheel motion under way, within the range
+    /// as it stands now, or else `offset`. A drag or a fling has no known end, so it gives the present
+    /// offset.
+    QPointF restingOffset() const;
+
     /// The size of the scrolled content. It grows by itself to hold what is added or inserted later.
     QSizeF scrollSize() const;
     void setScrollHeight(double height);
@@ -105,6 +110,8 @@ private:
     bool locked_ = false;
     std::optional<Drag> drag_;
     std::optional<QPointF> wheelTarget_;
+    /// Where the running `scrollTo` motion is headed, before clamping.
+    std::optional<QPointF> motionTarget_;
     Task motion_;
 };
 

@@ -22,13 +22,9 @@ card_collections::card_collections(Options options) : View("card_collections"), 
         if (event == SystemEvent::applicationResume)
             refresh();
     });
-    // "Trending" and "Top Posts" follow any answer that brings their accounts, even one that comes after
-    // the collections, as at a first start.
-    listen(QVG().api, [this](const ApiReply& reply) {
-        if (bringsLocalCollections(reply) &&
-            !options_.collections.json().sharesWith(storedCollections().json()))
-            updateContent(storedCollections());
-    });
+    // "Trending" and "Top Posts" follow their accounts even when these come after the collections, as at a
+    // first start.
+    listen(QVG().localCollectionsChanged, [this] { updateContent(storedCollections()); });
     refresh();
 }
 
@@ -59,7 +55,7 @@ void card_collections::unSelect() {
 
 void card_collections::updateContent(CollectionsRecord record) {
     const bool wasEmpty = options_.collections.collections().empty();
-    const double scrolled = strip_ ? strip_->restingOffset() : 0;
+    const double scrolled = strip_ ? strip_->restingOffset().x() : 0;
     options_.collections = std::move(record);
     createContent();
     if (wasEmpty)

@@ -22,11 +22,6 @@ ChipStrip::ChipStrip(Options options) : ScrollView({.size = options.size, .axis 
         left = chip.right() + kChipGap;
     }
     setScrollWidth(left - kChipGap + kCardPadding);
-    // A finger takes over from a reveal.
-    listen(scrolled, [this](const ScrollEvent& event) {
-        if (event.kind == ScrollEvent::Kind::Began)
-            revealingTo_.reset();
-    });
 }
 
 void ChipStrip::showSelected(const std::optional<QString>& id, Reveal reveal) {
@@ -40,9 +35,7 @@ void ChipStrip::showSelected(const std::optional<QString>& id, Reveal reveal) {
             continue;
         const double least = chip->right() + kCardPadding - width();
         const double most = chip->left() - kCardPadding;
-        const double target = std::min(std::max(offset().x(), least), most);
-        revealingTo_ = std::max(std::min(target, largestOffset().x()), 0.0);
-        scrollTo({*revealingTo_, 0}, kRevealMs, [this] { revealingTo_.reset(); });
+        scrollTo({std::min(std::max(offset().x(), least), most), 0}, kRevealMs);
     }
 }
 

@@ -25,12 +25,8 @@ public:
     /// Shows the chip of that collection as selected, and every other as not.
     void showSelected(const std::optional<QString>& id, Reveal reveal = Reveal::Yes);
 
-    /// Where the strip comes to rest: at the end of a reveal that is under way, else where it stands.
-    double restingOffset() const { return revealingTo_.value_or(offset().x()); }
-
 private:
     std::vector<std::pair<QString, card_collectionItem*>> chips_;
-    std::optional<double> revealingTo_;
 };
 
 }  // namespace vl
