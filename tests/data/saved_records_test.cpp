@@ -1,5 +1,6 @@
 #include "core/times.h"
 #include "data/backend/reply_sync.h"
+#include "data/records/campaign_record.h"
 #include "data/records/collections_record.h"
 #include "data/records/head2head_record.h"
 #include "data/records/history_entry.h"
@@ -164,6 +165,38 @@ TEST_F(SavedRecords, TheProfileTabReusesOnlyARecentRecordOfATrackedAccount) {
     EXPECT_FALSE(freshGoalProfile());
     EXPECT_FALSE(settleClaimedAccount());
     EXPECT_FALSE(saveFile().claimedIndex());
+}
+
+TEST_F(SavedRecords, AnOrderGivesEachAccountOnlyTheCampaignsOfItsOwnVideos) {
+    const auto ids = [](const Json& lists) {
+        QStringList listed;
+        for (const char* list : {"current", "history"}) {
+            QStringList inList;
+            for (const CampaignRecord& campaign : CampaignRecord::listFrom(lists[list]))
+                inList += campaign.id();
+            listed += inList.join(',');
+        }
+        return listed.join(" | ");
+    };
+    const ApiReply answer = replyWith(
+        "{'coins':5,'current':[{'id':1,'scrape_id':'UCa'},{'id':2,'scrape_id':'UCb'},{'id':3}],"
+        "'history':[{'id':4,'scrape_id':'UCb'},{'id':5,'scrape_id':'UCa'},{'id':6,'scrape_id':'UCab'}]}");
+    const AccountRecord first = named("UCa"), second = named("UCb");
+    ASSERT_TRUE(storePlacedOrder(answer, first));
+    ASSERT_TRUE(storePlacedOrder(answer, second));
+    EXPECT_EQ(ids(saveFile().campaigns()), "1,2,3 | 4,5,6");
+    EXPECT_FALSE(saveFile().campaigns().contains("coins"));
+    EXPECT_EQ(ids(first.campaigns()), "1 | 5");
+    EXPECT_EQ(ids(second.campaigns()), "2 | 4");
+
+    // The campaign list's marks show on the account's card.
+    CampaignLists(saveFile().campaigns()).current().front().setCompleted(true);
+    EXPECT_TRUE(CampaignLists(first.campaigns()).current().front().completed());
+
+    // An order that was not placed leaves every list as it was.
+    EXPECT_FALSE(storePlacedOrder(replyWith("{'current':'none','history':[{'scrape_id':'UCa'}]}"), first));
+    EXPECT_EQ(ids(first.campaigns()), "1 | 5");
+    EXPECT_EQ(ids(saveFile().campaigns()), "1,2,3 | 4,5,6");
 }
 
 }  // namespace

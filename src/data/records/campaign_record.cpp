@@ -106,6 +106,17 @@ void storeFetchedCampaigns(const Json& lists) {
         QVG().API->get_person(QVG().app, {.activity_indicator = false});
 }
 
+Json campaignsOf(const Json& lists, const QString& scrapeId) {
+    const auto ownOnly = [&lists, &scrapeId](const char* list) {
+        Json::Items own = lists[list].items();
+        std::erase_if(own, [&scrapeId](const Json& campaign) {
+            return CampaignRecord(campaign).scrape_id() != scrapeId;
+        });
+        return Json::array(std::move(own));
+    };
+    return Json::object({{"current", ownOnly("current")}, {"history", ownOnly("history")}});
+}
+
 std::optional<CampaignLists> storedCampaigns() {
     const Json lists = saveFile().campaigns();
     return lists.isTable() ? std::optional(CampaignLists(lists)) : std::nullopt;
@@ -122,10 +133,12 @@ bool storePlacedOrder(const ApiReply& reply, const AccountRecord& account) {
         return false;
     // The rest of the answer, with its signature, has no place in the save file.
     const Json lists = Json::object({{"current", data["current"]}, {"history", data["history"]}});
-    account.setCampaigns(lists);
     saveFile().setCampaigns(lists);
+    // The answer lists every campaign of the user, but an account shows only those for its own videos.
+    const Json own = campaignsOf(lists, account.username());
+    account.setCampaigns(own);
     if (const auto cached = QVG().API->reader().cached(account.username()))
-        cached->setCampaigns(lists.clone());
+        cached->setCampaigns(own.clone());
     return true;
 }
 

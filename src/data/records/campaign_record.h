@@ -41,6 +41,9 @@ public:
     std::optional<QString> title() const { return json_["title"].text(); }
     std::optional<QString> image_url() const { return json_["image_url"].text(); }
     std::optional<QString> promotion_url() const { return json_["promotion_url"].text(); }
+
+    /// The channel that owns the video.
+    QString scrape_id() const { return json_["scrape_id"].asText().value_or(QString()); }
     PromotedVideo video() const { return PromotedVideo(json_); }
     AccountRecord profile() const { return AccountRecord(json_["profile"]); }
     QString thumbnailName() const;
@@ -110,6 +113,9 @@ public:
     /// The ids of the finished campaigns whose coins, all or some, went back to the user.
     QStringList refundedIds() const;
 };
+
+/// The campaigns of both lists that promote a video of that channel. The records are shared, not copied.
+Json campaignsOf(const Json& lists, const QString& scrapeId);
 
 /// The user's campaigns; nothing until the backend has been asked for them once.
 std::optional<CampaignLists> storedCampaigns();

@@ -13,6 +13,22 @@ namespace {
 
 constexpr double kFreshSeconds = kHourSeconds;
 
+/// The collection that the choice passes to when the chips are rebuilt: the chosen one while the new record
+/// still has it, else the one that now stands in its place, else the first.
+std::optional<CollectionEntry> successorOf(const QString& chosenId,
+                                           const std::vector<CollectionEntry>& before,
+                                           const std::vector<CollectionEntry>& after) {
+    const auto hasChosenId = [&chosenId](const CollectionEntry& collection) {
+        return collection.id() == chosenId;
+    };
+    if (const auto same = std::ranges::find_if(after, hasChosenId); same != after.end())
+        return *same;
+    const auto place = size_t(std::ranges::find_if(before, hasChosenId) - before.begin());
+    if (place < after.size())
+        return after[place];
+    return after.empty() ? std::nullopt : std::optional(after.front());
+}
+
 }  // namespace
 
 card_collections::card_collections(Options options) : View("card_collections"), options_(std::move(options)) {
@@ -54,20 +70,27 @@ void card_collections::unSelect() {
 }
 
 void card_collections::updateContent(CollectionsRecord record) {
-    const bool wasEmpty = options_.collections.collections().empty();
+    const std::vector<CollectionEntry> before = options_.collections.collections();
     const double scrolled = strip_ ? strip_->restingOffset().x() : 0;
     options_.collections = std::move(record);
     createContent();
-    if (wasEmpty)
+    if (before.empty())
         return select(1);
     // The new chips stand where the old ones were left, whether or not the choice is in view.
     strip_->scrollTo({scrolled, 0});
-    if (showsChoice_)
-        strip_->showSelected(chosenId_, ChipStrip::Reveal::No);
-    for (const CollectionEntry& collection : options_.collections.collections()) {
-        if (collection.id() == chosenId_)
-            return call(options_.callBack, collection);
-    }
+    if (!chosenId_)
+        return;
+    const std::vector<CollectionEntry> after = options_.collections.collections();
+    const auto successor = successorOf(*chosenId_, before, after);
+    if (!successor)
+        return;
+    // The list is opened again in full, so its chip is drawn selected even if a filter had cleared the
+    // choice.
+    const bool isSame = successor->id() == chosenId_;
+    chosenId_ = successor->id();
+    showsChoice_ = true;
+    strip_->showSelected(chosenId_, isSame ? ChipStrip::Reveal::No : ChipStrip::Reveal::Yes);
+    call(options_.callBack, *successor);
 }
 
 void card_collections::refresh() {

@@ -27,7 +27,8 @@ public:
     /// Shows no chip as selected. The choice itself is remembered.
     void unSelect();
 
-    /// Shows another record, and reports the last choice again if the record still has that collection.
+    /// Shows another record and reports the last choice again. When the record no longer has that collection,
+    /// the choice passes to the one in its place, so that the list below always shows the selected chip's.
     void updateContent(CollectionsRecord record);
 
     void refresh();

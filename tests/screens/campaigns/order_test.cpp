@@ -2,6 +2,8 @@
 
 #include "core/globals.h"
 #include "core/native_ui.h"
+#include "data/backend/api_connection.h"
+#include "data/pages/scrapy.h"
 #include "drive/sample_accounts.h"
 #include "kit/buttons/QV_BackButton.h"
 #include "screens/campaigns/card_adCampaign.h"
@@ -197,6 +199,60 @@ TEST_F(CampaignOrdering, AShortVideoWarnsAndARestrictedOneCloses) {
     wait(500);
     EXPECT_FALSE(sees("Attention"));
 }
+
+/// Two channels, each with an order for its first video, placed in the order given.
+class CampaignsOfTwoChannels : public testing::TestWithParam<std::pair<const char*, const char*>>,
+                               public Driver {
+protected:
+    CampaignsOfTwoChannels() : Driver({.start = Start::EmptyStage}) {}
+
+    /// The titles of the current campaigns, newest first.
+    static QStringList titlesIn(const Json& lists) {
+        QStringList titles;
+        for (const CampaignRecord& campaign : CampaignLists(lists).current())
+            titles += campaign.title().value_or("?");
+        return titles;
+    }
+
+    /// Orders a campaign from the account's record, which the page reader has also cached.
+    QString order(const AccountRecord& account) {
+        const PromotedVideo video = promotableVideos(account).at(0);
+        present<overlay_adConfigure>(stage().top(), {.thispost = video, .profile = account});
+        wait(500);
+        tap(kOrder);
+        waitFor("Campaign Submitted!");
+        tap("Ok");
+        wait(500);
+        return video.title();
+    }
+};
+
+TEST_P(CampaignsOfTwoChannels, EachAccountShowsOnlyItsOwnWhileTheSaveRecordKeepsAll) {
+    sandbox().setCoins(9000);
+    saveFile().setCoins(9000);
+    const auto [firstHandle, secondHandle] = GetParam();
+    const AccountRecord first = sampleAccount(*this, firstHandle),
+                        second = sampleAccount(*this, secondHandle);
+    const QString firstTitle = order(first), secondTitle = order(second);
+    ASSERT_NE(firstTitle, secondTitle);
+
+    EXPECT_EQ(titlesIn(saveFile().campaigns()), QStringList({secondTitle, firstTitle}));
+    for (const auto& [account, title] : {std::pair(first, firstTitle), {second, secondTitle}}) {
+        SCOPED_TRACE(account.username().toStdString());
+        EXPECT_EQ(titlesIn(account.campaigns()), QStringList{title});
+        const AccountRecord cached = QVG().API->reader().cached(account.username()).value();
+        EXPECT_EQ(titlesIn(cached.campaigns()), QStringList{title});
+        EXPECT_FALSE(cached.campaigns().sharesWith(account.campaigns()));
+    }
+
+    restart();
+    EXPECT_EQ(titlesIn(saveFile().campaigns()), QStringList({secondTitle, firstTitle}));
+    EXPECT_EQ(titlesIn(sampleAccount(*this, firstHandle).campaigns()), QStringList{firstTitle});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, CampaignsOfTwoChannels,
+                         testing::Values(std::pair("circuitsage", "retrorook"),
+                                         std::pair("retrorook", "circuitsage")));
 
 class CampaignFrames : public testing::Test, public Driver {
 protected:

@@ -157,7 +157,29 @@ TEST_F(PopularTab, TheChoiceFollowsItsCollectionThroughARefresh) {
     EXPECT_TRUE(driver.sees("At the stove"));
 
     answerWith([](const Json& collections) { collections.setItems({collections.at(0)}); });
-    EXPECT_TRUE(selectedChips().isEmpty());
+    EXPECT_EQ(selectedChips(), QStringList{"Movers"});
+    EXPECT_TRUE(driver.sees("On the move"));
+    EXPECT_FALSE(driver.sees("At the stove"));
+}
+
+TEST_F(PopularTab, AVanishedChoicePassesToTheCollectionInItsPlaceAndItsListOpens) {
+    // Past the new record's end, the choice passes to the first collection.
+    choose("Nobody");
+    ASSERT_TRUE(driver.sees("No results. Try searching!"));
+    answerWith([](const Json& collections) { collections.setItems({}); });
+    EXPECT_EQ(selectedChips(), QStringList{"Trending"});
+    EXPECT_TRUE(driver.sees("Trending accounts"));
+    EXPECT_FALSE(driver.sees("No results. Try searching!"));
+
+    // A filtered list gives way to the whole list of the collection now in the chosen one's place.
+    answerWith([](const Json&) {});
+    choose("Cooks");
+    driver.tap("Search.png");
+    driver.type("mr");
+    ASSERT_TRUE(selectedChips().isEmpty());
+    answerWith([](const Json& collections) { collections.setItems({collections.at(2), collections.at(0)}); });
+    EXPECT_EQ(selectedChips(), QStringList{"Movers"});
+    EXPECT_EQ(rows(), "#1 + 12.34% EIGHTEEN LETTER...\n#2 -2 -3.5% FALLER\n#3 - 0% ODD");
 }
 
 TEST_F(PopularTab, ARefreshLeavesTheStripWhereTheUserLeftIt) {
