@@ -4,6 +4,7 @@
 #include "engine/widgets/indicators.h"
 #include "engine/widgets/scroll_view.h"
 #include "platform/dialogs.h"
+#include "platform/scroll_thumb.h"
 #include "platform/shell.h"
 
 namespace vl {
@@ -99,16 +100,30 @@ private:
         bottom_ = window.bottom() + kPadding / 2;
     }
 
-    /// A thumb in the margin beside the message shows that there is more of it and how much.
+    /// A thumb in the margin beside the message shows that there is more of it and how much, and a finger
+    /// drags it to scroll. Its grip is as wide as the margin, so that the thin bar is easy to take.
     void addScrollBar(ScrollView& window) {
-        const double length = window.height() * window.height() / window.scrollSize().height();
-        auto& thumb = panel_.add<RoundedRect>(kScrollBarWidth, length, qInf(), kScrollBar)
-                          .atX(window.right() + kPadding / 2)
-                          .topAt(window.top());
-        listen(window.moved, [&thumb, &window, length] {
-            const double travel = window.height() - length;
-            const double share = std::clamp(window.offset().y() / window.largestOffset().y(), 0.0, 1.0);
-            thumb.setY(window.top() + length / 2 + travel * share);
+        const ScrollThumb thumb{window.height(), window.scrollSize().height()};
+        const double x = window.right() + kPadding / 2;
+        auto& grip = panel_.add<Rect>(kPadding, thumb.length(), kClear).atX(x);
+        auto& bar = panel_.add<RoundedRect>(kScrollBarWidth, thumb.length(), qInf(), kScrollBar).atX(x);
+        const auto follow = [&grip, &bar, &window, thumb] {
+            const double start = thumb.start(window.offset().y(), window.largestOffset().y());
+            grip.topAt(window.top() + start);
+            bar.topAt(window.top() + start);
+        };
+        follow();
+        listen(window.moved, follow);
+        grip.onTouch([this, &grip, &window, thumb, grabbed = 0.0](const Touch& touch) mutable {
+            // Measured in the panel, which may be scaled down to fit the screen.
+            const double along = panel_.contentToLocal(touch.position).y() - window.top();
+            if (touch.phase == Phase::Began) {
+                stage().input().setFocus(grip);
+                grabbed = along - thumb.start(window.offset().y(), window.largestOffset().y());
+            } else if (touch.phase == Phase::Moved) {
+                window.scrollTo({0, thumb.offsetAt(along - grabbed, window.largestOffset().y())});
+            }
+            return true;
         });
     }
 

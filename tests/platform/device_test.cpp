@@ -7,6 +7,7 @@
 #include "platform/address.h"
 #include "platform/audio.h"
 #include "platform/dialogs.h"
+#include "platform/scroll_thumb.h"
 #include "platform/shell.h"
 #include "platform/speaker.h"
 #include "support/bare_stage.h"
@@ -142,6 +143,66 @@ TEST_F(DeviceTest, AMessageTallerThanTheRoomScrollsAboveButtonsThatStayInReach) 
             EXPECT_EQ(answer, 2);
         }
     }
+}
+
+TEST(ScrollThumb, IsNeverShorterThanAFingerAndSpansTheWholeRange) {
+    const struct {
+        double track, content, length;
+    } cases[] = {
+        {400, 800, 200},  // half the content in view
+        {120, 360, 40},   // a third in view, just the least length
+        {120, 4800, 40},  // a long message in the least room would get a dot of 3
+        {30, 4800, 30},   // a track shorter than the least is all thumb
+        {400, 400, 400},  // nothing to scroll
+    };
+    for (const auto& [track, content, length] : cases) {
+        SCOPED_TRACE(testing::Message() << track << " along " << content);
+        const ScrollThumb thumb{track, content};
+        const double largest = content - track;
+        EXPECT_DOUBLE_EQ(thumb.length(), length);
+        // The ends of the range are the ends of the track, also while the view bounces beyond them.
+        EXPECT_EQ(thumb.start(-20, largest), 0);
+        EXPECT_DOUBLE_EQ(thumb.start(largest, largest), track - length);
+        EXPECT_DOUBLE_EQ(thumb.start(largest + 20, largest), track - length);
+        if (thumb.travel() > 0) {
+            EXPECT_NEAR(thumb.offsetAt(thumb.start(0.3 * largest, largest), largest), 0.3 * largest, 1e-9);
+            EXPECT_DOUBLE_EQ(thumb.offsetAt(track, largest), largest);
+        }
+    }
+}
+
+TEST_F(DeviceTest, TheThumbOfALongMessageIsTakenAndDraggedThroughTheWholeMessage) {
+    // The least room: a short screen, and a preview above the message.
+    stage().setScreen({.size = {640, 960}});
+    const File file{Folder::Documents, "card.png"};
+    device().files().write(file, Picture::resource("app_icon.png").encode(Picture::Format::Png));
+    QStringList lines;
+    for (int line = 1; line <= 80; ++line)
+        lines << QString("Offer %1: every coin package is half price this weekend.").arg(line);
+    const QString message = lines.join(' ');
+    device().dialogs().share(file, message, {});
+    wait(500);
+    const ScrollView& window = find<ScrollView>();
+    const QRectF shown = window.contentBounds();
+    std::vector<RoundedRect*> thumbs = all<RoundedRect>();
+    std::erase_if(thumbs,
+                  [&](const RoundedRect* shape) { return shape->contentBounds().left() <= shown.right(); });
+    ASSERT_EQ(thumbs.size(), 1U);
+    const RoundedRect& thumb = *thumbs[0];
+    const auto thumbBounds = [&] { return thumb.contentBounds(); };
+    // The panel is scaled down a little to fit the screen.
+    EXPECT_GT(thumbBounds().height(), 36);
+    EXPECT_NEAR(thumbBounds().top(), shown.top(), 0.5);
+
+    const double travel = shown.height() - thumbBounds().height();
+    drag(thumbBounds().center(), thumbBounds().center() + QPointF(0, travel / 2));
+    EXPECT_NEAR(window.offset().y(), window.largestOffset().y() / 2, 1);
+    drag(thumbBounds().center(), thumbBounds().center() + QPointF(0, travel));
+    EXPECT_NEAR(see(message).contentBounds().bottom(), shown.bottom(), 0.5);
+    EXPECT_NEAR(thumbBounds().bottom(), shown.bottom(), 0.5);
+    drag(thumbBounds().center(), {thumbBounds().center().x(), shown.top() - 200});
+    EXPECT_NEAR(see(message).contentBounds().top(), shown.top(), 0.5);
+    EXPECT_NEAR(thumbBounds().top(), shown.top(), 0.5);
 }
 
 TEST_F(DeviceTest, TheBusyIndicatorBlocksTouchesAndTheBackKey) {

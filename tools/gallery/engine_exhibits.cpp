@@ -146,5 +146,22 @@ const Exhibit dialogs("device-dialogs", [](Gallery& gallery) {
     gallery.snap("share");
 });
 
+/// A long message on a short screen beside a picture has the least room, and its thumb its least length.
+const Exhibit shortDialogs("device-dialogs-short", {.screen = {.size = kContentSize}}, [](Gallery& gallery) {
+    QStringList offer;
+    for (int day = 1; day <= 60; ++day)
+        offer << QString("Day %1: every coin package is half price, and each one brings a bonus.").arg(day);
+    const File file{Folder::Documents, "share.png"};
+    device().files().write(file, Picture::resource(kLogo).encode(Picture::Format::Png));
+    device().dialogs().share(file, offer.join(' '), {});
+    gallery.wait(300);
+    gallery.snap("share-long");
+    // The thumb lies in the margin right of the message, at the top of its track.
+    const QRectF message = gallery.find<ScrollView>().contentBounds();
+    gallery.drag({message.right() + 15, message.top() + 15}, {message.right() + 15, message.center().y()});
+    gallery.wait(300);
+    gallery.snap("share-long-dragged");
+});
+
 }  // namespace
 }  // namespace vl

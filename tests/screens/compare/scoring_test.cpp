@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtMath>
+
 #include "data/matchup.h"
 #include "engine/base/random.h"
 #include "fight/kit/constants.h"
@@ -154,22 +156,47 @@ TEST(Scoring, ALoserWithEqualWinsNeverKnocksTheWinnerOut) {
     EXPECT_EQ(hardest, HEALTH.MAX - 1);
 }
 
-TEST(ShareDrift, RestsRightOfTheMiddleAndThenLeaves) {
-    for (int seed = 0; seed < 200; ++seed) {
-        Random random(seed);
-        ShareDrift drift({0, 0, 640, 1385}, 640, random);
-        int restingTicks = 0;
-        for (int tick = 0; tick < 600 && !drift.hasLeft(); ++tick) {
-            if (drift.isResting()) {
-                ++restingTicks;
-                ASSERT_NEAR(drift.position().x(), 490, 10);
+/// The bounds of a square card of that width, as the drift has placed, scaled and turned it.
+QRectF shownCard(const ShareDrift& drift, double cardWidth) {
+    const double turn = qDegreesToRadians(drift.rotation()), half = drift.scale() * cardWidth / 2;
+    QPointF least(qInf(), qInf()), most(-qInf(), -qInf());
+    for (const QPointF corner :
+         {QPointF(-half, -half), QPointF(half, -half), QPointF(-half, half), QPointF(half, half)}) {
+        const QPointF turned =
+            drift.position() + QPointF(corner.x() * std::cos(turn) - corner.y() * std::sin(turn),
+                                       corner.x() * std::sin(turn) + corner.y() * std::cos(turn));
+        least = {std::min(least.x(), turned.x()), std::min(least.y(), turned.y())};
+        most = {std::max(most.x(), turned.x()), std::max(most.y(), turned.y())};
+    }
+    return {least, most};
+}
+
+TEST(ShareDrift, RestsWholeOnEveryScreenRightOfTheMiddleAndThenLeaves) {
+    // Screens in content units, centred on the content as the stage centres them.
+    for (const QSizeF size : {QSizeF(640, 1385), QSizeF(640, 960), QSizeF(720, 1280), QSizeF(1280, 960)}) {
+        const QRectF screen =
+            QRectF(QPointF(), size).translated(320 - size.width() / 2, 480 - size.height() / 2);
+        const double cardWidth = std::min(size.width(), size.height());
+        for (int seed = 0; seed < 200; ++seed) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", seed " << seed);
+            Random random(seed);
+            ShareDrift drift(screen, cardWidth, random);
+            int restingTicks = 0;
+            for (int tick = 0; tick < 700 && !drift.hasLeft(); ++tick) {
+                if (drift.isResting()) {
+                    ++restingTicks;
+                    const QRectF shown = shownCard(drift, cardWidth);
+                    ASSERT_TRUE(screen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+                        << testing::PrintToString(shown);
+                    ASSERT_GT(drift.position().x(), screen.center().x());
+                }
+                drift.tick();
             }
-            drift.tick();
+            ASSERT_TRUE(drift.hasLeft());
+            ASSERT_GT(drift.position().x(), screen.right() + cardWidth);
+            ASSERT_EQ(restingTicks, 302);
+            ASSERT_NEAR(drift.scale(), 0.55, 1e-9);
         }
-        ASSERT_TRUE(drift.hasLeft());
-        ASSERT_GT(drift.position().x(), 1280);
-        ASSERT_EQ(restingTicks, 302);
-        ASSERT_NEAR(drift.scale(), 0.55, 1e-9);
     }
 }
 
