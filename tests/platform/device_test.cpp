@@ -38,6 +38,7 @@ TEST_F(DeviceTest, AnyTextBecomesOneFileOfItsOwnInsideTheFolder) {
 
 TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
     const QString grin = QString::fromUtf8("😀"), wink = QString::fromUtf8("😉");
+    const QString japan = "🇯🇵", coder = "🧑🏽‍💻", pile = 'e' + QString(200, QChar(0x301));
     const struct {
         QString name;
         QString end;
@@ -47,6 +48,11 @@ TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
         {QString(300, 'a') + grin.repeated(15), QString(15, 'a') + grin.repeated(15)},
         {QString(300, 'a') + grin + "bc", QString(27, 'a') + grin + "bc"},
         {QString(300, 'a') + QChar(0xd83d), QString(29, 'a') + '?'},
+        // A flag is two code points and a coder four: the end starts on a whole one, and its bytes stay few.
+        {QString(300, 'a') + japan.repeated(5) + "b", QString(24, 'a') + japan.repeated(5) + "b"},
+        {japan.repeated(40) + "b", japan.repeated(14) + "b"},
+        {coder.repeated(40), coder.repeated(8)},
+        {pile + "x", "x"},
     };
     QSet<QString> made;
     for (const auto& [name, end] : cases) {
@@ -56,6 +62,7 @@ TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
         made << safe;
     }
     EXPECT_EQ(made.size(), std::size(cases));
+    EXPECT_EQ(safeFileName("moji" + japan + coder + "Prof.png"), "moji" + japan + coder + "Prof.png");
 }
 
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
