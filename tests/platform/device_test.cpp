@@ -65,6 +65,21 @@ TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
     EXPECT_EQ(safeFileName("moji" + japan + coder + "Prof.png"), "moji" + japan + coder + "Prof.png");
 }
 
+TEST_F(DeviceTest, ASavedPictureIsNamedSafelyOnceAndNumberedWhenItsNameIsTaken) {
+    const QTemporaryDir pictures;
+    const QString odd = ".hidden/na%me.png";
+    const std::pair<QString, QString> saves[] = {{odd, "%2Ehidden%2Fna%25me.png"},
+                                                 {odd, "%2Ehidden%2Fna%25me (2).png"},
+                                                 {"card", "card"},
+                                                 {"card", "card (2)"},
+                                                 {"card.png", "card.png"}};
+    for (const auto& [name, written] : saves) {
+        EXPECT_EQ(saveIntoFolder(pictures.path(), name, name.toUtf8()), pictures.filePath(written));
+        QFile file(pictures.filePath(written));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == name.toUtf8()) << written;
+    }
+}
+
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
     const File stale{Folder::Temporary, "stale"}, fresh{Folder::Temporary, "fresh"},
         kept{Folder::Documents, "kept"};
