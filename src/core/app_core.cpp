@@ -7,7 +7,7 @@
 namespace vl {
 
 AppCore::AppCore(Settings settings)
-    : setup_(std::move(settings), device().identity().id, device().identity().language),
+    : setup_(std::move(settings), device().identity().id, device().identity().language()),
       metrics_(stage().visibleArea(), stage().screen().safeInsets, device().identity().platformName) {
     globals_.DEBUG = setup_.DEBUG;
     globals_.DEBUGNEWUSER = setup_.DEBUGNEWUSER;

@@ -20,7 +20,7 @@ void offerToSave(const File& picture, const Callback& onClose) {
                .buttons = {translate("cancel"), translate("yes")},
                .onClose = [=](KitAlert::Result result) {
                    if (result.index == 2 && bytes)
-                       device().shell().saveToPictures(safeFileName(picture.name), *bytes);
+                       device().shell().saveToPictures(picture.name, *bytes);
                    call(onClose);
                }});
 }

@@ -33,7 +33,7 @@ QString languageCode(const QString& localeName) {
 
 Device::Options Device::desktop(const QString& home) {
     return {.identity = {.id = desktopDeviceId(),
-                         .language = languageCode(QLocale::system().name()),
+                         .locale = QLocale::system(),
                          .platformVersion = QSysInfo::productVersion()},
             .home = home,
             .http = makeDesktopHttp(),

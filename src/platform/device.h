@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 #include <memory>
 
 #include "engine/base/current.h"
@@ -10,6 +12,9 @@
 #include "platform/speaker.h"
 
 namespace vl {
+
+/// The language code that the app gets for a locale name such as "de_AT" or "es-MX".
+QString languageCode(const QString& localeName);
 
 class Audio;
 class Dialogs;
@@ -22,10 +27,15 @@ class Device : public Current<Device> {
 public:
     struct Identity {
         QString id;
-        /// A bare code such as "de"; only "es-MX" keeps its region.
-        QString language = "en";
+        /// The system's whole locale, region included ("en_GB", "de_AT"). Everything that writes a date, a
+        /// time or a number in the user's own form takes it from here.
+        QLocale locale{QLocale::English, QLocale::UnitedStates};
         QString platformName = "linux";
         QString platformVersion;
+
+        /// The language of the texts, taken from the locale: a bare code such as "de"; only "es-MX" keeps
+        /// its region.
+        QString language() const { return languageCode(locale.name()); }
     };
 
     struct Options {
@@ -69,8 +79,5 @@ private:
 inline Device& device() {
     return Device::current();
 }
-
-/// The language code that the app gets for a locale name such as "de_AT" or "es-MX".
-QString languageCode(const QString& localeName);
 
 }  // namespace vl

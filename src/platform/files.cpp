@@ -15,6 +15,7 @@ namespace {
 constexpr qint64 kTemporaryLifeSeconds = 7 * 24 * 3600;
 constexpr int kLongestNameBytes = 200;
 constexpr int kKeptOfLongName = 30;
+constexpr int kLongestKeptBytes = 120;
 
 bool needsEscape(QChar character, bool isFirst) {
     return character.unicode() < 0x20 || QStringView(u"/\\%\x7f").contains(character) ||
@@ -41,8 +42,12 @@ QString safeFileName(const QString& name) {
     // No escaped name begins "%%", so a digest cannot collide with one.
     const QByteArrayView units(reinterpret_cast<const char*>(name.constData()), name.size() * 2);
     const QString digest = QCryptographicHash::hash(units, QCryptographicHash::Sha1).toHex();
-    // The end of the name stays readable; a lone surrogate of a broken name becomes a "?".
-    return "%%" + digest + QString::fromUtf8(lastCharacters(safe, kKeptOfLongName).toUtf8());
+    // The end of the name stays readable, in whole characters; a lone surrogate of a broken name becomes a
+    // "?". One character can be long (a letter under a pile of accents), hence the second limit.
+    QByteArray end = lastCharacters(safe, kKeptOfLongName).toUtf8();
+    for (qsizetype kept = kKeptOfLongName - 1; end.size() > kLongestKeptBytes; --kept)
+        end = lastCharacters(safe, kept).toUtf8();
+    return "%%" + digest + QString::fromUtf8(end);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {

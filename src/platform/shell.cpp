@@ -1,11 +1,13 @@
 #include "platform/shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include "engine/base/log.h"
 #include "platform/address.h"
+#include "platform/files.h"
 
 namespace vl {
 namespace {
@@ -36,6 +38,18 @@ bool Shell::composeMail(const Mail& mail) {
 
 QString picturesOrHome(const QString& pictures, const QString& home) {
     return !pictures.isEmpty() && QDir().mkpath(pictures) ? pictures : home;
+}
+
+std::optional<QString> saveIntoFolder(const QString& folder, const QString& name, const QByteArray& picture) {
+    const QDir into(folder);
+    const QFileInfo wanted(safeFileName(name));
+    const QString suffix = wanted.suffix().isEmpty() ? QString() : '.' + wanted.suffix();
+    QString free = wanted.fileName();
+    for (int copy = 2; into.exists(free); ++copy)
+        free = wanted.completeBaseName() + QString(" (%1)").arg(copy) + suffix;
+    if (!into.mkpath(".") || !writeFileAtomically(into.filePath(free), picture))
+        return std::nullopt;
+    return into.filePath(free);
 }
 
 bool RecordingShell::composeMessage(const QString& body) {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "engine/base/task.h"
 
 namespace vl {
@@ -34,7 +36,8 @@ public:
     virtual void copyText(const QString& text) = 0;
     virtual void copyPicture(const QByteArray& picture) = 0;
 
-    /// Puts a picture among the user's own, under a name that is still free there.
+    /// Puts a picture among the user's own, under a name that is still free there. The name may be any text:
+    /// the shell, which writes the file, makes it safe.
     virtual bool saveToPictures(const QString& name, const QByteArray& picture) = 0;
 
     /// Lets the user choose where to save a picture, without blocking. Reports whether it was saved.
@@ -49,6 +52,10 @@ std::unique_ptr<Shell> makeDesktopShell();
 /// Where pictures are saved and first offered to be saved: the pictures folder, made if need be, or else the
 /// home folder. Never the working folder, which an empty or missing location would come down to.
 QString picturesOrHome(const QString& pictures, const QString& home);
+
+/// Writes a picture into the folder under the safe form of `name`, numbered " (2)", " (3)" and so on before
+/// its suffix when that is taken. Returns the path written, or nothing after a failure.
+std::optional<QString> saveIntoFolder(const QString& folder, const QString& name, const QByteArray& picture);
 
 /// A shell that only takes notes, for tests and the driver.
 class RecordingShell : public Shell {

@@ -34,15 +34,16 @@ TEST(Share, TheSheetOffersTheDefaultMessage) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(Share, WithoutASheetOnlyYesKeepsThePicture) {
+TEST(Share, WithoutASheetOnlyYesKeepsThePictureAndTheShellMakesItsNameSafe) {
     TestCore app;
     device().dialogs().hasShareSheet = false;
-    device().files().write({Folder::Documents, "card.png"}, "picture");
+    const QString name = ".hidden/na%me.png";
+    device().files().write({Folder::Documents, name}, "picture");
     int closed = 0;
     for (const std::optional<int> answer : {std::optional<int>(), {1}, {2}}) {
-        socialShare({.filename = "card.png", .onClose = [&] { ++closed; }});
+        socialShare({.filename = name, .onClose = [&] { ++closed; }});
         app.answerKitAlert(answer);
-        EXPECT_EQ(app.shell().savedPictures.size(), answer == 2 ? 1 : 0);
+        EXPECT_EQ(app.shell().savedPictures, answer == 2 ? QStringList{name} : QStringList());
     }
     EXPECT_EQ(closed, 3);
 }

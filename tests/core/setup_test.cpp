@@ -2,6 +2,7 @@
 
 #include "core/metrics.h"
 #include "core/rejections.h"
+#include "core/times.h"
 #include "support/test_core.h"
 
 namespace vl {
@@ -21,15 +22,31 @@ TEST(Setup, TheEditionChoosesWordsAndColours) {
     EXPECT_EQ(setup().getColorSchemeName(2), "dark");
 }
 
-TEST(Setup, TheLanguageFollowsTheWholeCode) {
-    for (const auto& [code, language] : {std::pair{"es-MX", "spanish"},
-                                         {"pt", "portuguese"},
-                                         {"pt-BR", "english"},
-                                         {"fr", "english"},
-                                         {"ar", "arabic"}}) {
-        const TestCore app({.language = code});
-        EXPECT_EQ(setup().LANGUAGE, language);
-        EXPECT_EQ(QVG().isRightToLeft(), setup().LANGUAGE == "arabic");
+TEST(Setup, TextsTakeTheLocalesLanguageAndDatesItsWholeForm) {
+    const QDateTime time(QDate(2024, 6, 12), QTime(15, 4, 3), Qt::UTC);
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* written;
+    } cases[] = {
+        {"en_GB", "english", "12/06/2024 15:04:03"},
+        {"en_US", "english", "6/12/24 3:04:03 PM"},
+        {"de_AT", "german", "12.06.24 15:04:03"},
+        {"de_DE", "german", "12.06.24 15:04:03"},
+        {"pt_BR", "portuguese", "12/06/2024 15:04:03"},
+        {"es_MX", "spanish", "12/06/24 15:04:03"},
+        {"es_ES", "spanish", "12/6/24 15:04:03"},
+        {"fr_FR", "english", "12/06/2024 15:04:03"},
+        {"ar", "arabic", nullptr},
+    };
+    for (const auto& [locale, language, written] : cases) {
+        const TestCore app({.language = locale});
+        EXPECT_EQ(setup().LANGUAGE, language) << locale;
+        EXPECT_EQ(QVG().isRightToLeft(), setup().LANGUAGE == "arabic") << locale;
+        if (written) {
+            EXPECT_EQ(device().identity().locale.name(), locale);
+            EXPECT_EQ(dateAndTimeToSecond(time, device().identity().locale), written) << locale;
+        }
     }
     Settings debugging = testSettings();
     debugging.DEBUG = true;

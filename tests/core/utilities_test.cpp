@@ -118,6 +118,33 @@ TEST(Texts, SplittingAndCutting) {
     EXPECT_EQ(ellipsized("a😀", 2), "a😀");
 }
 
+TEST(Texts, ACutNeverSplitsWhatAReaderSeesAsOneCharacter) {
+    const QString japan = "🇯🇵", france = "🇫🇷", waving = "👋🏽", coder = "🧑🏽‍💻",
+                  family = "👨‍👩‍👧";
+    const QString accented = "e\u0301\u0327";  // An e under two combining accents.
+    const struct {
+        QString text;
+        qsizetype count;
+        QString first2;
+        QString last2;
+    } cases[] = {
+        {"moji" + japan + france, 6, "mo", japan + france},
+        {japan + france + japan, 3, japan + france, france + japan},
+        {waving + coder + "x", 3, waving + coder, coder + "x"},
+        {family + family, 2, family + family, family + family},
+        {"a" + accented + "b", 3, "a" + accented, accented + "b"},
+        {"\r\nx", 2, "\r\nx", "\r\nx"},
+        {"", 0, "", ""},
+    };
+    for (const auto& [text, count, first2, last2] : cases) {
+        EXPECT_EQ(characterCount(text), count) << text;
+        EXPECT_EQ(firstCharacters(text, 2), first2) << text;
+        EXPECT_EQ(lastCharacters(text, 2), last2) << text;
+    }
+    EXPECT_EQ(ellipsized("moji" + japan + france + "x", 5), "moji" + japan + "...");
+    EXPECT_EQ(ellipsized(coder + coder, 1), coder + "...");
+}
+
 TEST(Texts, MailAddresses) {
     EXPECT_EQ(validateEmail("ann.lee@mail.example"), std::nullopt);
     const std::pair<QString, const char*> faults[] = {

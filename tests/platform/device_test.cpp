@@ -39,6 +39,7 @@ TEST_F(DeviceTest, AnyTextBecomesOneFileOfItsOwnInsideTheFolder) {
 
 TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
     const QString grin = QString::fromUtf8("😀"), wink = QString::fromUtf8("😉");
+    const QString japan = "🇯🇵", coder = "🧑🏽‍💻", pile = 'e' + QString(200, QChar(0x301));
     const struct {
         QString name;
         QString end;
@@ -48,6 +49,11 @@ TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
         {QString(300, 'a') + grin.repeated(15), QString(15, 'a') + grin.repeated(15)},
         {QString(300, 'a') + grin + "bc", QString(27, 'a') + grin + "bc"},
         {QString(300, 'a') + QChar(0xd83d), QString(29, 'a') + '?'},
+        // A flag is two code points and a coder four: the end starts on a whole one, and its bytes stay few.
+        {QString(300, 'a') + japan.repeated(5) + "b", QString(24, 'a') + japan.repeated(5) + "b"},
+        {japan.repeated(40) + "b", japan.repeated(14) + "b"},
+        {coder.repeated(40), coder.repeated(8)},
+        {pile + "x", "x"},
     };
     QSet<QString> made;
     for (const auto& [name, end] : cases) {
@@ -57,6 +63,22 @@ TEST_F(DeviceTest, ALongNameKeepsItsEndInWholeCharacters) {
         made << safe;
     }
     EXPECT_EQ(made.size(), std::size(cases));
+    EXPECT_EQ(safeFileName("moji" + japan + coder + "Prof.png"), "moji" + japan + coder + "Prof.png");
+}
+
+TEST_F(DeviceTest, ASavedPictureIsNamedSafelyOnceAndNumberedWhenItsNameIsTaken) {
+    const QTemporaryDir pictures;
+    const QString odd = ".hidden/na%me.png";
+    const std::pair<QString, QString> saves[] = {{odd, "%2Ehidden%2Fna%25me.png"},
+                                                 {odd, "%2Ehidden%2Fna%25me (2).png"},
+                                                 {"card", "card"},
+                                                 {"card", "card (2)"},
+                                                 {"card.png", "card.png"}};
+    for (const auto& [name, written] : saves) {
+        EXPECT_EQ(saveIntoFolder(pictures.path(), name, name.toUtf8()), pictures.filePath(written));
+        QFile file(pictures.filePath(written));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == name.toUtf8()) << written;
+    }
 }
 
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {

@@ -28,7 +28,7 @@ QStringList textsIn(const Group& group) {
 Runtime::Options runtimeFor(const TestCore::Options& options, const QString& home) {
     Runtime::Options runtime = Runtime::headless(home);
     runtime.screen = options.screen;
-    runtime.device.identity.language = options.language;
+    runtime.device.identity.locale = QLocale(options.language);
     call(options.adjust, runtime);
     return runtime;
 }

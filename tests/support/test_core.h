@@ -17,6 +17,7 @@ class TestCore {
 public:
     struct Options {
         Settings settings = testSettings();
+        /// The device's locale, such as "de_AT"; the texts take its language.
         QString language = "en";
         Screen screen;
         /// Changes the runtime's options before it is built, to put in another network, say.

@@ -48,7 +48,7 @@ void Driver::launch() {
     runtime.loop.virtualStart = (stoppedAtMs_ + 999) / 1000;
     runtime.loop.seed = options_.seed;
     runtime.screen = options_.screen;
-    runtime.device.identity.language = options_.language;
+    runtime.device.identity.locale = QLocale(options_.language);
     speaker_ = static_cast<SilentSpeaker*>(runtime.device.speaker.get());
     QV_Main::Options start;
     if (options_.start == Start::EmptyStage)

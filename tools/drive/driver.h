@@ -25,6 +25,8 @@ public:
     struct Options {
         Start start = Start::MainScene;
         QString edition;
+        /// The device's locale, such as "pt_BR" or "de": the texts take its language, and dates, times and
+        /// numbers its whole form, as on a real device.
         QString language = "en";
         Screen screen;
         /// Of the app's random source and of its own sandbox.

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 
 #include <iostream>
 
@@ -35,6 +36,13 @@ QString readScript(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
+/// QLocale takes a name that it does not know for the C locale, which would hide a mistyped one.
+QString localeName(const QString& name) {
+    if (QLocale(name).language() == QLocale::C && name != "C")
+        throw DriveError(QString("--language does not take \"%1\"").arg(name));
+    return name;
+}
+
 void run() {
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs Vistaloom without a window, through a script.");
@@ -43,7 +51,7 @@ void run() {
                        {"home", "The folder for the app's documents and temporary files.", "DIR"},
                        {"screen", "The screen's size.", "WxH", "640x1385"},
                        {"scale", "Pixels per content unit.", "N", "1"},
-                       {"language", "The device's language.", "CODE", "en"},
+                       {"language", "The device's locale, such as pt_BR or de.", "LOCALE", "en"},
                        {"edition", "In place of the settings' GAME_NAME.", "CODE"},
                        {"seed", "The seed of the app's random source and of the sandbox.", "N", "1"}});
     parser.addPositionalArgument("SCRIPT", "A file with one command a line, or - for standard input.");
@@ -53,7 +61,7 @@ void run() {
 
     const QString script = readScript(parser.positionalArguments().first());
     Driver driver({.edition = parser.value("edition"),
-                   .language = parser.value("language"),
+                   .language = localeName(parser.value("language")),
                    .screen = screenOf(parser.value("screen"), parser.value("scale")),
                    .seed = parser.value("seed").toULongLong(),
                    .settingsFile = parser.value("settings"),

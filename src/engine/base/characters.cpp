@@ -1,25 +1,31 @@
 #include "engine/base/characters.h"
 
+#include <QTextBoundaryFinder>
+
 namespace vl {
 
 qsizetype characterCount(const QString& text) {
-    return text.toUcs4().size();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
 }
 
 QString firstCharacters(const QString& text, qsizetype count) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype end = 0;
     for (; count > 0 && end < text.size(); --count)
-        end += text[end].isHighSurrogate() ? 2 : 1;
+        end = finder.toNextBoundary();
     return text.left(end);
 }
 
 QString lastCharacters(const QString& text, qsizetype count) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.toEnd();
     qsizetype start = text.size();
-    for (; count > 0 && start > 0; --count) {
-        const bool isPair =
-            start >= 2 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate();
-        start -= isPair ? 2 : 1;
-    }
+    for (; count > 0 && start > 0; --count)
+        start = finder.toPreviousBoundary();
     return text.mid(start);
 }
 

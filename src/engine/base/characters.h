@@ -4,7 +4,9 @@
 
 namespace vl {
 
-// Texts are counted and cut by character (code point), where QString counts 16-bit units.
+// Texts are counted and cut by what a reader sees as one character: a letter with its accents, a flag, an
+// emoji with its skin tone or a family joined into one picture. QString counts 16-bit units, and even a count
+// of code points would split a flag in two.
 
 /// The length in characters.
 qsizetype characterCount(const QString& text);

@@ -25,12 +25,7 @@ public:
     }
 
     bool saveToPictures(const QString& name, const QByteArray& picture) override {
-        const QDir folder = picturesFolder();
-        const QFileInfo wanted(safeFileName(name));
-        QString free = wanted.fileName();
-        for (int copy = 2; folder.exists(free); ++copy)
-            free = wanted.completeBaseName() + QString(" (%1).").arg(copy) + wanted.suffix();
-        return folder.mkpath(".") && writeFileAtomically(folder.filePath(free), picture);
+        return saveIntoFolder(picturesFolder().path(), name, picture).has_value();
     }
 
     void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override {

@@ -1,7 +1,5 @@
 #include "screens/main/overlay_inbox.h"
 
-#include <QLocale>
-
 #include "core/globals.h"
 #include "core/setup.h"
 #include "core/times.h"
@@ -30,11 +28,12 @@ constexpr double kSendRadius = 25;
 constexpr double kScrollToEndMs = 80;
 constexpr double kRoomBelow = 40;
 
-/// The date and the time, to the second, as the device's language writes them.
+/// The date and the time, to the second, in the form of the device's whole locale: a British user reads
+/// the day first, an Austrian one Austria's form.
 QString sentAtText(const MessageRecord& message) {
     if (!message.sent_at())
         return {};
-    return dateAndTimeToSecond(localTime(*message.sent_at()), QLocale(device().identity().language));
+    return dateAndTimeToSecond(localTime(*message.sent_at()), device().identity().locale);
 }
 
 /// One message: its sender and time above its text. A tap copies the text.

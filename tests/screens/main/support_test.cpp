@@ -80,6 +80,27 @@ TEST(Support, ATapCopiesTheBodyAndSaysSoReadablyInTheLightScheme) {
     EXPECT_EQ(app.all<Text>(app.find<QV_Message>()).at(0)->style().color, setup().COLOR_TEXT);
 }
 
+TEST(Support, TheTimeIsWrittenInTheWholeLocaleAndTheButtonInItsLanguage) {
+    const struct {
+        const char* locale;
+        const char* sentAt;
+        const char* send;
+    } cases[] = {{"en_GB", "12/06/2024 12:00:", "Send"},
+                 {"en_US", "6/12/24 12:00:", "Send"},
+                 {"pt_BR", "12/06/2024 12:00:", "Enviar"}};
+    for (const auto& [locale, sentAt, send] : cases) {
+        Driver::Options options = withMessage("Hello");
+        options.language = locale;
+        MainApp app(options);
+        QVG().QV_Event_Push.dispatch({.extra = Json::object({{"is_msg", true}})});
+        app.settle();
+        EXPECT_TRUE(app.sees(send)) << locale;
+        const QStringList texts = app.texts();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const QString& text) { return text.startsWith(sentAt); }))
+            << locale << ": " << texts.join(" | ").toStdString();
+    }
+}
+
 TEST(Compose, HandsOverWhatWasTypedButOnlyThroughItsButtons) {
     Driver app({.start = Driver::Start::EmptyStage});
     std::vector<std::optional<overlay_messageCompose::Answer>> answers;
