@@ -13,6 +13,13 @@
 namespace vl {
 namespace {
 
+/// Each edition is an app of its own, as on a phone, and stores nothing where another edition would read it.
+Runtime::Options inEditionsFolders(Runtime::Options runtime, const Settings& settings) {
+    if (const Edition* edition = findEdition(settings.GAME_NAME))
+        runtime.device.edition = edition->folderName();
+    return runtime;
+}
+
 void registerScenes() {
     stage().scenes().add<scene_main>(kMainScene);
     stage().scenes().add<scene_splash>(kSplashScene);
@@ -35,7 +42,7 @@ struct Application::Services {
 };
 
 Application::Application(Settings settings, Runtime::Options runtime, QV_Main::Options options)
-    : runtime_(std::move(runtime)),
+    : runtime_(inEditionsFolders(std::move(runtime), settings)),
       core_(std::make_unique<AppCore>(std::move(settings))),
       services_(std::make_unique<Services>()),
       main_(std::move(options)) {

@@ -40,6 +40,11 @@ struct Edition {
     std::array<Palette, 2> schemes;
 
     bool isYoutube() const { return network == Network::Youtube; }
+
+    /// Names the folders that keep this edition's save record and cache apart from the other editions' on one
+    /// machine. The YouTube edition, the default, keeps the unnamed folders that every edition once shared,
+    /// so that the saves already written there stay its own.
+    QString folderName() const { return isYoutube() ? QString() : QString(code); }
 };
 
 std::span<const Edition> allEditions();

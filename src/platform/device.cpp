@@ -51,7 +51,7 @@ Device::Options Device::headless(const QString& home) {
 
 Device::Device(Options options)
     : identity_(std::move(options.identity)),
-      files_(options.home),
+      files_(options.home, options.edition),
       http_(std::move(options.http)),
       shell_(std::move(options.shell)),
       audio_(std::make_unique<Audio>(std::move(options.speaker))),

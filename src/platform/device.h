@@ -42,6 +42,9 @@ public:
         Identity identity;
         /// Holds the documents and temporary folders; empty for the desktop's own places.
         QString home;
+        /// Names the edition's own folders, so that editions on one machine never read each other's save
+        /// record; empty for the folders of old.
+        QString edition;
         std::unique_ptr<Http> http;
         std::unique_ptr<Shell> shell;
         std::unique_ptr<Speaker> speaker;

@@ -22,8 +22,17 @@ bool needsEscape(QChar character, bool isFirst) {
            (isFirst && character == '.');
 }
 
-QString standardFolder(QStandardPaths::StandardLocation location) {
-    return QStandardPaths::writableLocation(location) + "/vistaloom";
+/// The desktop's place for one kind of folder: "vistaloom", or "vistaloom-NAME" for an edition with folders
+/// of its own.
+QString standardFolder(QStandardPaths::StandardLocation location, const QString& edition) {
+    return QStandardPaths::writableLocation(location) + "/vistaloom" +
+           (edition.isEmpty() ? "" : "-" + edition);
+}
+
+/// Inside a given home, an edition with folders of its own keeps them in a home of its own, beside the
+/// unnamed folders.
+QString homeFolder(const QString& home, const QString& edition, const char* name) {
+    return home + (edition.isEmpty() ? "" : "/" + edition) + "/" + name;
 }
 
 }  // namespace
@@ -59,10 +68,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
-Files::Files(const QString& home)
-    : documents_(home.isEmpty() ? standardFolder(QStandardPaths::GenericDataLocation) : home + "/documents"),
-      temporary_(home.isEmpty() ? standardFolder(QStandardPaths::GenericCacheLocation)
-                                : home + "/temporary") {
+Files::Files(const QString& home, const QString& edition)
+    : documents_(home.isEmpty() ? standardFolder(QStandardPaths::GenericDataLocation, edition)
+                                : homeFolder(home, edition, "documents")),
+      temporary_(home.isEmpty() ? standardFolder(QStandardPaths::GenericCacheLocation, edition)
+                                : homeFolder(home, edition, "temporary")) {
     QDir().mkpath(documents_);
     QDir().mkpath(temporary_);
     purgeTemporary();

@@ -27,8 +27,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 /// The app's documents and temporary folders.
 class Files {
 public:
-    /// The folders lie inside `home`; with an empty one they follow the desktop's conventions.
-    explicit Files(const QString& home);
+    /// The folders lie inside `home`; with an empty one they follow the desktop's conventions. Each edition
+    /// on one machine has folders of its own, named after `edition`; an empty one keeps the places from
+    /// before editions were kept apart, and with them what was already stored there.
+    explicit Files(const QString& home, const QString& edition = {});
 
     QString folderPath(Folder folder) const;
     QString path(const File& file) const;

@@ -37,14 +37,17 @@ void rewrite(const Json& value, const QRegularExpression& names, const QString& 
         member.text() && key.contains(names) ? value.set(key, text) : rewrite(member, names, text);
 }
 
-/// Files named after "../../../escape" were written, and every file lies in one of the home's folders.
+/// Files named after "../../../escape" were written, and every file lies in one of the folders of the running
+/// edition, which is not the YouTube one, or of the sandbox.
 void expectEscapesStayedIn(const QString& home, const QTemporaryDir& outside) {
     QStringList written;
     for (QDirIterator files(outside.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          files.hasNext();)
         written << QDir(home).relativeFilePath(files.next());
     EXPECT_FALSE(written.filter("escape").isEmpty());
-    EXPECT_EQ(written.filter(QRegularExpression("^(documents|temporary|sandbox)/[^/]+$")), written);
+    const QString own = QRegularExpression::escape(setup().edition.folderName());
+    EXPECT_EQ(written.filter(QRegularExpression("^(" + own + "/(documents|temporary)|sandbox)/[^/]+$")),
+              written);
 }
 
 class WrongTypes : public testing::TestWithParam<int> {};

@@ -1,5 +1,8 @@
 #include <sys/resource.h>
 
+#include <QCryptographicHash>
+#include <QDirIterator>
+
 #include <csignal>
 #include <random>
 
@@ -10,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/dialogs.h"
 #include "platform/plugins/push_service.h"
+#include "screens/main/fixture.h"
 #include "support/scripted_http.h"
 #include "support/test_core.h"
 
@@ -71,6 +75,57 @@ TEST(Lifecycle, WhatTheBackendServedSurvivesARestart) {
     app.restart();
     EXPECT_EQ(Json::parse(*device().files().read(kSaveFile))["coins"].number(), 321);
     EXPECT_EQ(saveFile().times_opened(), 2);
+}
+
+/// What an edition shows of its save record as it starts: its backend user, its recent views, its tracked
+/// accounts and the graph of its tracked rows.
+auto remembered(const MainApp& app) {
+    return std::tuple(saveFile().user_id(), app.sees("RETRO ROOK"), saveFile().history().size(),
+                      saveFile().promotions().size(), saveFile().sectectdGraph().value_or(""));
+}
+
+/// The digest of every file in those folders of the home, by its path there.
+std::map<QString, QByteArray> digests(const QDir& home, const QStringList& folders) {
+    std::map<QString, QByteArray> found;
+    for (const QString& folder : folders) {
+        for (QDirIterator files(home.filePath(folder), QDir::Files); files.hasNext();) {
+            QFile file(files.next());
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : "unreadable";
+            found[home.relativeFilePath(file.fileName())] =
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+        }
+    }
+    return found;
+}
+
+TEST(Lifecycle, EditionsOnOneHomeEachKeepTheirOwnRecordAndPictures) {
+    const QTemporaryDir home;
+    {
+        MainApp youtube(
+            {.home = home.path(), .prepare = [](Sandbox& sandbox) { sandbox.track("circuitsage"); }});
+        youtube.open({.username = "@retrorook"});
+        youtube.back();
+        saveFile().setSectectdGraph("posts");
+    }
+    // The YouTube edition stays where all editions used to keep their files.
+    const auto youtubeFiles = digests(home.path(), {"documents", "temporary"});
+    ASSERT_TRUE(youtubeFiles.contains("documents/save_state.json"));
+    {
+        MainApp instagram({.edition = "brisquel", .home = home.path()});
+        EXPECT_EQ(remembered(instagram), std::tuple("abcleuqsirb", false, 0u, 0u, "followers"));
+        EXPECT_GT(instagram.calls("get_collections"), 0u) << "it asks for Popular collections of its own";
+        for (const char* account : {"@circuitsage", "@retrorook"}) {
+            instagram.open({.username = account});
+            instagram.back();
+        }
+        EXPECT_EQ(saveFile().history().size(), 2u);
+        saveFile().setSectectdGraph("val_max");
+    }
+    EXPECT_EQ(digests(home.path(), {"documents", "temporary"}), youtubeFiles);
+    EXPECT_FALSE(digests(home.path(), {"brisquel/temporary"}).empty());
+
+    MainApp youtube({.home = home.path()});
+    EXPECT_EQ(remembered(youtube), std::tuple("abcattemul", true, 1u, 1u, "posts"));
 }
 
 TEST_F(LifecycleTest, AStoredRecordCountsBeforeAnythingIsSent) {

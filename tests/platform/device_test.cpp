@@ -17,6 +17,21 @@ namespace {
 
 using DeviceTest = BareStage;
 
+/// Points an environment variable at a folder for as long as it lives.
+class Redirected {
+public:
+    Redirected(const char* variable, const QString& folder)
+        : variable_(variable), wasSet_(qEnvironmentVariableIsSet(variable)), old_(qgetenv(variable)) {
+        qputenv(variable, folder.toUtf8());
+    }
+    ~Redirected() { wasSet_ ? qputenv(variable_, old_) : qunsetenv(variable_); }
+
+private:
+    const char* variable_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
 TEST_F(DeviceTest, AnyTextBecomesOneFileOfItsOwnInsideTheFolder) {
     const QStringList names{"../x",
                             "..%2Fx",
@@ -91,6 +106,25 @@ TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
     const Files next(home.path());
     EXPECT_EQ(std::tuple(next.exists(stale), next.exists(fresh), next.exists(kept)),
               std::tuple(false, true, true));
+}
+
+TEST_F(DeviceTest, EachEditionHasFoldersOfItsOwnAndTheFirstKeepsTheOldOnes) {
+    const QString base = home.path();
+    const Redirected data("XDG_DATA_HOME", base + "/data"), cache("XDG_CACHE_HOME", base + "/cache");
+    const struct {
+        QString home, edition, documents, temporary;
+    } cases[] = {
+        {base + "/h", "", base + "/h/documents", base + "/h/temporary"},
+        {base + "/h", "brisquel", base + "/h/brisquel/documents", base + "/h/brisquel/temporary"},
+        {"", "", base + "/data/vistaloom", base + "/cache/vistaloom"},
+        {"", "brisquel", base + "/data/vistaloom-brisquel", base + "/cache/vistaloom-brisquel"},
+    };
+    for (const auto& [place, edition, documents, temporary] : cases) {
+        const Files files(place, edition);
+        EXPECT_EQ(files.folderPath(Folder::Documents), documents);
+        EXPECT_EQ(files.folderPath(Folder::Temporary), temporary);
+        EXPECT_TRUE(QDir(documents).exists() && QDir(temporary).exists()) << documents;
+    }
 }
 
 TEST_F(DeviceTest, OnlyWebMailAndStoreAddressesAreOpened) {
