@@ -193,6 +193,33 @@ TEST_F(Show, ADrawEndedByAnItemWaitsForItsCaptureAndStopsTheRunner) {
     }
 }
 
+// The view reaches farther than a screen's width from the middle once it widens, most of all on a broad
+// screen.
+TEST_F(Show, AThrownBottleFliesOnUntilItIsBeyondTheFarthestView) {
+    for (const QSizeF screen : {QSizeF(640, 1385), QSizeF(1280, 960)}) {
+        stage().setScreen({.size = screen});
+        start({.WINNER = 1});
+        takeOver(2 * match().arena().rightWall());
+        match().fighter(2).UseWeapon(1);
+        press(2, ATTACKS::PUNCH);
+        runUntil([&] { return match().launcher(2).GetTotalWeaponInScreen() == 1; });
+        const Weak<Item> bottle = *match().launcher(2).GetWeapon(1);
+        // It flies on past side 1.
+        bottle->isIgnore = true;
+        QRectF lastSeen;
+        for (int frame = 0; bottle && frame < 100; ++frame) {
+            lastSeen = bottle->bounds();
+            loop().advance();
+        }
+        const double reach = match().arena().viewReach();
+        EXPECT_FALSE(bottle);
+        EXPECT_GE(lastSeen.right(), -reach) << screen.width();
+        EXPECT_LT(lastSeen.right() - 50, -reach) << screen.width();
+        show.clean();
+    }
+    stage().setScreen({});
+}
+
 TEST_F(Show, ClosingAtAnyMomentLeavesNothingToTheNextMatch) {
     const std::function<void()> moments[] = {
         [&] { core.wait(3600); },
