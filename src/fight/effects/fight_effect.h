@@ -109,6 +109,8 @@ public:
 
     /// Slides the text in from the edge of `side` (1 or 2). Only "combo" shows the number.
     void ShowTextEffect(Group& layer, int side, HitText text, std::optional<int> number = std::nullopt);
+    /// Those on show at the edge of `side`.
+    std::vector<Node*> hitTexts(int side) const;
     void NewFloatDamageText(Group& layer, QPointF point, double damage);
 
     /// Removes the damage numbers, and shows none until `Reset`.
