@@ -203,7 +203,7 @@ const Exhibit items(
     "fight-item",
     [](Gallery& gallery) {
         Group& layer = addStreet();
-        throwing_weapon launcher;
+        throwing_weapon launcher(metrics().ScreenWidth);
         const auto show = [&](const QString& name, const QString& id, const ItemLaunchData& data, double ms) {
             launcher.Create(data, {id, 1, IS_FACING_RIGHT}, layer);
             run(gallery, launcher, ms);

@@ -6,7 +6,7 @@
 
 namespace vl::fight {
 
-FightEffects::FightEffects() {
+FightEffects::FightEffects(double farthestSeen) : farthestSeen_(farthestSeen) {
     // Decoding an atlas at the first hit would make the match stutter.
     for (const char* atlas :
          {kEffectData, kEffectData2, kEffectData3, kEffectData10, kEffectExplode, kGameplayData2})
@@ -15,6 +15,10 @@ FightEffects::FightEffects() {
 
 FightEffects::~FightEffects() {
     clean();
+}
+
+std::function<bool(const Node& piece)> FightEffects::outOfSight() const {
+    return [farthest = farthestSeen_](const Node& piece) { return isOutOfSight(piece, farthest); };
 }
 
 void FightEffects::Update(Place place) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/display/group.h"
@@ -69,7 +71,10 @@ public:
     enum class Cheer { Sometimes, Always };
     enum class Aura { Shown, Hidden, Collapsing };
 
-    FightEffects();
+    /// Pieces flung into a layer whose origin is the middle of a match's view are removed once they lie
+    /// wholly farther to either side than `farthestSeen`, or below the screen; without a view, only below the
+    /// screen.
+    explicit FightEffects(double farthestSeen = std::numeric_limits<double>::infinity());
     ~FightEffects();
     FightEffects(const FightEffects&) = delete;
     FightEffects& operator=(const FightEffects&) = delete;
@@ -104,6 +109,8 @@ public:
 
     /// Slides the text in from the edge of `side` (1 or 2). Only "combo" shows the number.
     void ShowTextEffect(Group& layer, int side, HitText text, std::optional<int> number = std::nullopt);
+    /// Those on show at the edge of `side`.
+    std::vector<Node*> hitTexts(int side) const;
     void NewFloatDamageText(Group& layer, QPointF point, double damage);
 
     /// Removes the damage numbers, and shows none until `Reset`.
@@ -133,7 +140,9 @@ private:
     static constexpr int kTextRows = 6;
 
     void removeAura();
+    std::function<bool(const Node& piece)> outOfSight() const;
 
+    const double farthestSeen_;
     NodeList<> splashes_;
     NodeList<Flying> debris_;
     NodeList<Flying> bursts_;

@@ -37,8 +37,12 @@ void Item::fly() {
         moveY += kBounceGravity;
 }
 
+// Differs on purpose: an item went at one screen's width from the middle, which lies inside the view once it
+// has widened, so that a bottle could vanish in mid-air. It now goes only where the view never reaches.
 bool Item::isOutOfBounds() const {
-    return x() * sign(moveX) >= metrics().ScreenWidth || y() >= metrics().ScreenHeight;
+    const QRectF box = bounds();
+    const bool isPast = moveX > 0 ? box.left() > farthestSeen : moveX < 0 && box.right() < -farthestSeen;
+    return isPast || y() >= metrics().ScreenHeight;
 }
 
 void Item::fadeAway() {

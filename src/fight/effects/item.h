@@ -56,9 +56,12 @@ public:
     bool rotationAfterBounceOnly = false;
     const char* hitSound = nullptr;
     bool toRemove = false;
+    /// How far the match's view ever reaches to either side of the layer's middle. The launcher sets it.
+    double farthestSeen = 0;
 
 protected:
     void fly();
+    /// Wholly beyond the farthest the view reaches ahead, or fallen below the screen's height.
     bool isOutOfBounds() const;
     void fadeAway();
 

@@ -17,14 +17,6 @@ constexpr double kBurstGravity = 1;
 constexpr double kScreenMargin = 20;
 constexpr Color kSpitColor{0.9, 0.85, 0.9};
 
-/// A particle above the screen is not out: it will fall back.
-bool hasLeftScreen(const Node& particle) {
-    const QPointF place = particle.localToContent({});
-    return place.x() > metrics().ScreenRightX + kScreenMargin ||
-           place.x() < metrics().ScreenLeftX - kScreenMargin ||
-           place.y() > metrics().ScreenBottomY + kScreenMargin;
-}
-
 void launchSpit(Flying& burst) {
     burst.launch(burst.add<Circle>(2, kSpitColor), {double(eitherWay(0, 3)), -double(rng().between(7, 15))});
 }
@@ -37,6 +29,13 @@ void launchFragment(Flying& burst, Fill fill, double side, Facing direction) {
 }
 
 }  // namespace
+
+bool isOutOfSight(const Node& piece, double farthestSeen) {
+    // The group is only ever moved in its layer, never scaled or turned.
+    const QRectF box = piece.bounds().translated(piece.parent()->position());
+    return box.left() > farthestSeen || box.right() < -farthestSeen ||
+           piece.localToContent({}).y() > metrics().ScreenBottomY + kScreenMargin;
+}
 
 void Flying::Update() {
     for (Piece& piece : pieces_) {
@@ -80,7 +79,7 @@ void Confetti::Update() {
 }
 
 void FightEffects::ShowParticleEffect(Group& layer, const ParticleBurst& burst) {
-    Flying& group = bursts_.add(layer.add<Flying>(kBurstGravity, hasLeftScreen).at(burst.point));
+    Flying& group = bursts_.add(layer.add<Flying>(kBurstGravity, outOfSight()).at(burst.point));
     for (int left = burst.particleCount ? *burst.particleCount : rng().between(10, 15); left > 0; --left) {
         if (burst.type == ParticleBurst::Type::spit)
             launchSpit(group);
@@ -91,7 +90,7 @@ void FightEffects::ShowParticleEffect(Group& layer, const ParticleBurst& burst) 
 
 void FightEffects::ShowBreakingObject(Group& layer, QPointF point, const QString& image, Facing direction,
                                       std::optional<int> count) {
-    Flying& group = bursts_.add(layer.add<Flying>(kBurstGravity, hasLeftScreen).at(point));
+    Flying& group = bursts_.add(layer.add<Flying>(kBurstGravity, outOfSight()).at(point));
     for (int left = count ? *count : rng().between(15, 25); left > 0; --left)
         launchFragment(group, Picture::resource(image), 30, direction);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/display/group.h"
 #include "engine/display/shapes.h"
 
@@ -8,10 +10,10 @@ namespace vl::fight {
 /// Pieces that fly and spin under gravity. Each is removed when it is out, and the group with the last.
 class Flying : public Group {
 public:
-    using OutTest = bool (*)(const Node& piece);
+    using OutTest = std::function<bool(const Node& piece)>;
 
     /// `gravity` is added to each piece's downward speed after every frame.
-    Flying(double gravity, OutTest isOut) : gravity_(gravity), isOut_(isOut) {}
+    Flying(double gravity, OutTest isOut) : gravity_(gravity), isOut_(std::move(isOut)) {}
 
     /// Sets a child off, at a speed and a spin for one frame.
     void launch(Node& piece, QPointF speed, double spin = 0) { pieces_.push_back({&piece, speed, spin}); }
@@ -29,6 +31,11 @@ private:
     OutTest isOut_;
     std::vector<Piece> pieces_;
 };
+
+/// Whether a piece of a group that was set in a match's layer, whose origin is the middle of the view, is out
+/// of sight for good: wholly farther to either side than the view ever reaches (`farthestSeen`), or fallen
+/// below the screen. One above the screen is not: it will fall back.
+bool isOutOfSight(const Node& piece, double farthestSeen);
 
 /// A scrap of paper that is shot sideways, brakes, drifts down and fades.
 class Confetti : public Image {

@@ -96,6 +96,15 @@ void FightEffects::ShowTextEffect(Group& layer, int side, HitText text, std::opt
     *slot = label;
 }
 
+std::vector<Node*> FightEffects::hitTexts(int side) const {
+    std::vector<Node*> shown;
+    for (const Weak<Node>& text : hitTexts_[side == 1 ? 0 : 1]) {
+        if (text)
+            shown.push_back(text.get());
+    }
+    return shown;
+}
+
 void FightEffects::NewFloatDamageText(Group& layer, QPointF point, double damage) {
     if (numbersStopped_)
         return;

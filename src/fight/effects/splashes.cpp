@@ -1,6 +1,5 @@
 // What `FightEffects` draws at a hit point.
 
-#include "core/metrics.h"
 #include "engine/base/loop.h"
 #include "fight/effects/fight_effect.h"
 #include "fight/effects/particles.h"
@@ -78,6 +77,7 @@ struct SplashMaker {
     const Splash& hit;
     NodeList<>& splashes;
     NodeList<Flying>& debris;
+    Flying::OutTest isDebrisOut;
 
     void draw();
     void special();
@@ -228,8 +228,7 @@ void SplashMaker::shatter(const DebrisKind& kind) {
     if (kind.isLoud)
         NG().audio.loadPlaySFX(LOAD_Break_Stones);
     const double way = ahead(hit.direction);
-    Flying& group = debris.add(layer.add<Flying>(
-        kDebrisGravity, [](const Node& piece) { return piece.y() > 2 * metrics().ScreenHeight; }));
+    Flying& group = debris.add(layer.add<Flying>(kDebrisGravity, isDebrisOut));
     for (int i = 0; i < kind.pieces; ++i) {
         auto& piece =
             group.add<Image>(effectPicture(kind.stem + QString::number(rng().between(1, kind.pictures))));
@@ -244,7 +243,7 @@ void SplashMaker::shatter(const DebrisKind& kind) {
 }  // namespace
 
 void FightEffects::ShowSplashEffect(Group& layer, const Splash& splash) {
-    SplashMaker{layer, splash, splashes_, debris_}.draw();
+    SplashMaker{layer, splash, splashes_, debris_, outOfSight()}.draw();
     if (NG().isPartyMode && layer.description() != "character_display")
         CreateConfettiHitEffect(layer, splash.point);
 }

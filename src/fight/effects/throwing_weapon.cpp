@@ -190,6 +190,7 @@ void throwing_weapon::rainFrom(const Item& source) {
 }
 
 void throwing_weapon::append(Item& item) {
+    item.farthestSeen = farthestSeen_;
     items_.emplace_back(item);
     item.indexInArray = GetTotalWeaponInScreen();
 }

@@ -11,6 +11,9 @@ struct ItemRow;
 /// list count from 1 and stay valid from one `Update` to the next.
 class throwing_weapon {
 public:
+    /// `farthestSeen` is how far the match's view ever reaches to either side of the middle of the layers
+    /// that take the items: an item flies on until it is wholly beyond it.
+    explicit throwing_weapon(double farthestSeen) : farthestSeen_(farthestSeen) {}
     ~throwing_weapon() { clean(); }
 
     /// Appends an item on top of `layer`. `onBack` runs when a boomerang has returned. An unknown name or
@@ -36,6 +39,7 @@ private:
     void rainFrom(const Item& source);
     void append(Item& item);
 
+    double farthestSeen_;
     std::vector<Weak<Item>> items_;
     /// Made during an `Update`, and listed at its end.
     std::vector<Item*> newRain_;

@@ -124,6 +124,9 @@ public:
     /// Moves it in place of the walls, during a tag-team switch.
     Callback switchMotion;
 
+    /// The marker of a tracked channel's fighter; null for another.
+    overlay_player_indicator* indicator() const { return indicator_.get(); }
+
 private:
     /// The glow that gathers at a limb while an attack is charged.
     struct Charge {

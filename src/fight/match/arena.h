@@ -52,6 +52,11 @@ public:
     double leftWall() const { return -rightWall_; }
     double rightWall() const { return rightWall_; }
 
+    /// How far the view ever reaches to either side of the middle, in the fight layer: at its widest,
+    /// shaking. Props, thrown items and flung pieces come and go only beyond it, so that none is seen to
+    /// appear or vanish.
+    double viewReach() const { return props_.options().rightEdge; }
+
     /// The y at which the fighters stand.
     double groundY() const { return streetY_ - kGroundAboveEdge; }
     Group& playerLayer() const { return playerLayer_; }

@@ -1,11 +1,14 @@
 // The end of a match: the knockout, its share picture and slow motion, and the result.
 
+#include <ranges>
+
 #include "core/metrics.h"
 #include "engine/display/stage.h"
 #include "fight/kit/globals.h"
 #include "fight/match/match.h"
 #include "fight/overlays/overlay_game_info.h"
 #include "fight/overlays/overlay_game_result.h"
+#include "fight/overlays/overlay_player_indicator.h"
 #include "platform/device.h"
 
 namespace vl::fight {
@@ -14,6 +17,10 @@ namespace {
 constexpr double kStarEveryMs = 180;
 constexpr double kCaptureDelayMs = 200;
 constexpr double kSlowMotionMs = 2000;
+/// The name plates keep their size as the view widens, so that it may take more than one step to hold them.
+constexpr int kWideningSteps = 3;
+/// Less than this beyond the picture's edge is rounding, not a cut.
+constexpr double kLeastCut = 0.01;
 
 /// The largest square around that x which stays on the screen from side to side.
 QRectF shareSquare(double centreX) {
@@ -47,6 +54,40 @@ std::optional<Result> viewersResult(const FightShowOptions& options) {
 
 }  // namespace
 
+/// Keeps where nodes stand, how they are scaled and whether they are shown, and puts that back as it ends.
+class SharePose {
+public:
+    SharePose() = default;
+    SharePose(const SharePose&) = delete;
+    SharePose& operator=(const SharePose&) = delete;
+
+    ~SharePose() {
+        for (const Kept& kept : kept_ | std::views::reverse) {
+            if (!kept.node)
+                continue;
+            kept.node->setPosition(kept.position);
+            kept.node->setScale(kept.xScale, kept.yScale);
+            kept.node->setVisible(kept.isVisible);
+        }
+    }
+
+    Node& keep(Node& node) {
+        kept_.push_back({node, node.position(), node.xScale(), node.yScale(), node.isVisible()});
+        return node;
+    }
+
+private:
+    struct Kept {
+        Weak<Node> node;
+        QPointF position;
+        double xScale;
+        double yScale;
+        bool isVisible;
+    };
+
+    std::vector<Kept> kept_;
+};
+
 void Match::knockOut() {
     isGameOver_ = true;
     capture_ = {};
@@ -58,31 +99,103 @@ void Match::knockOut() {
 
     NG().gameOverTakingPicture = true;
     effects_.ShowWhiteFlash(flashLayer_, {.durationOff = 250, .alpha = 0.1});
-    after(kCaptureDelayMs, [this] {
-        const QRectF square = framedShareSquare();
-        settleHud();
-        call(options_.onScreenshot, square);
-        // A page closed by that callback takes no picture.
-        if (!hasEnded())
-            screenshot(square);
-        NG().gameOverTakingPicture = false;
-    });
+    after(kCaptureDelayMs, [this] { takeSharePicture(); });
     wantsSlowMotion_ = true;
     call(options_.onScreenshotBegin);
 }
 
-/// Where the bodies lie too far apart for any square, the view widens for the picture first, as it would
-/// where the screen cut them.
+void Match::takeSharePicture() {
+    const QRectF square = framedShareSquare();
+    settleHud();
+    {
+        SharePose pose;
+        poseForPicture(square, pose);
+        call(options_.onScreenshot, square);
+        // A page closed by that callback takes no picture.
+        if (!hasEnded())
+            screenshot(square);
+    }
+    NG().gameOverTakingPicture = false;
+}
+
+/// Where the bodies and their name plates lie too far apart for any square, the view widens for the picture
+/// first, as it would where the screen cut them. The square then holds the most that it can: the bodies above
+/// all, then their name plates, then the band, then the tracking arrows. What it cannot hold whole the
+/// picture leaves out.
 QRectF Match::framedShareSquare() {
     const QRectF screen = metrics().screenRect();
     const QRectF square = shareSquare(*lastHitX_);
-    const QRectF shown = bodies();
-    const double fit = std::min({1.0, square.width() / shown.width(), square.height() / shown.height()});
-    if (fit < 1) {
-        arena_.widenTo(arena_.zoom() * fit);
+    for (int step = 0; step < kWideningSteps; ++step) {
+        const QRectF shown = bodies() | namePlates();
+        const double fit = std::min({1.0, square.width() / shown.width(), square.height() / shown.height()});
+        const double zoom = arena_.zoom();
+        if (fit == 1)
+            break;
+        arena_.widenTo(zoom * fit);
         placeNames();
+        if (arena_.zoom() == zoom)
+            break;
+    }
+    const QRectF named = bodies() | namePlates();
+    const QRectF banded = named | bandHeight(square, named.center().x());
+    const QRectF first = trackingArrow(1), second = trackingArrow(2);
+    for (const QRectF& shown : {banded | first | second, banded | first, banded | second, banded, named}) {
+        if (const QRectF held = squareHolding(square, shown, screen); held.contains(shown))
+            return held;
     }
     return squareHolding(square, bodies(), screen);
+}
+
+QRectF Match::namePlates() const {
+    QRectF plates;
+    for (const Corner& corner : corners_) {
+        if (const Node* name = corner.name.get(); name && name->isVisible())
+            plates |= name->contentBounds();
+    }
+    return plates;
+}
+
+/// From the top to the bottom of the band as the picture will show it, as thin as a line at that x.
+QRectF Match::bandHeight(const QRectF& square, double x) const {
+    const QRectF band = hud_.contentBounds();
+    return {x, band.top(), 1, band.height() * std::min(1.0, square.width() / band.width())};
+}
+
+/// Empty for a side that is not tracked.
+QRectF Match::trackingArrow(int side) {
+    const overlay_player_indicator* indicator = fighter(side).indicator();
+    return indicator ? indicator->arrow().contentBounds() : QRectF();
+}
+
+/// The picture is laid out as a screen of the square's shape would be: the band as wide as the square, and
+/// the hit texts at its sides rather than the screen's. What the square would still cut, such as an arrow
+/// above it, is left out. The screen shows none of it, since all is put back before the next frame is
+/// painted.
+void Match::poseForPicture(const QRectF& square, SharePose& pose) {
+    const QRectF screen = metrics().screenRect();
+    const auto across = [](const Node& node, double fromX, double toX) {
+        const Node& parent = *node.parent();
+        return parent.contentToLocal({toX, 0}).x() - parent.contentToLocal({fromX, 0}).x();
+    };
+    std::vector<Node*> posed{&hud_};
+    pose.keep(hud_).setX(hud_.x() + across(hud_, hud_.localToContent({}).x(), square.center().x()));
+    hud_.spanWidth(across(hud_, square.left(), square.right()));
+    for (const int side : {1, 2}) {
+        const double edge = side == 1 ? screen.left() : screen.right();
+        const double squareEdge = side == 1 ? square.left() : square.right();
+        for (Node* text : effects_.hitTexts(side)) {
+            pose.keep(*text).setX(text->x() + across(*text, edge, squareEdge));
+            posed.push_back(text);
+        }
+        if (overlay_player_indicator* indicator = fighter(side).indicator())
+            posed.push_back(&indicator->arrow());
+    }
+    const QRectF held = square.adjusted(-kLeastCut, -kLeastCut, kLeastCut, kLeastCut);
+    for (Node* node : posed) {
+        const QRectF bounds = node->contentBounds();
+        if (bounds.intersects(square) && !held.contains(bounds))
+            pose.keep(*node).setVisible(false);
+    }
 }
 
 /// The bars drain slowly, and the picture shows the health as the last hit left it; a draw empties both.

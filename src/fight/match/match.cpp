@@ -51,7 +51,8 @@ Match::Match(FightShow& show, FightShowOptions options)
       ui_(show.add<Group>()),
       flashLayer_(ui_.add<Group>()),
       hud_(ui_.add<overlay_game_info>({}).at(metrics().centre()).shifted(0, -kHudAboveCentre)),
-      cover_(ui_.add<Rect>(metrics().screenSize(), kBlack).at(metrics().centre())) {
+      cover_(ui_.add<Rect>(metrics().screenSize(), kBlack).at(metrics().centre())),
+      effects_(arena_.viewReach()) {
     NG().audio.init();
     NG().SceneGame_CheckBackToGame = guarded([this] { checkBackToGame(); });
     PrepareNewGame();
@@ -72,6 +73,7 @@ Match::Corner Match::makeCorner(int side) const {
                                .isPlayerOne = side == 1,
                                .skin = options_.skin,
                                .headImage = side == 1 ? options_.head1Image : options_.head2Image}),
+            .launcher = throwing_weapon(arena_.viewReach()),
             .input = {start.x(), start.y()}};
 }
 

@@ -11,6 +11,7 @@ namespace vl::fight {
 
 class overlay_game_countdown;
 class overlay_game_info;
+class SharePose;
 
 /// The controller behind a fight show. In each frame it lets the engines steer the fighters, and it turns
 /// every landed hit into the next round of the script, until the knockout and the result.
@@ -86,7 +87,12 @@ private:
 
     // knockout.cpp
     void knockOut();
+    void takeSharePicture();
     QRectF framedShareSquare();
+    QRectF namePlates() const;
+    QRectF bandHeight(const QRectF& square, double x) const;
+    QRectF trackingArrow(int side);
+    void poseForPicture(const QRectF& square, SharePose& pose);
     void settleHud();
     void startSlowMotion();
     void checkResult();

@@ -31,6 +31,8 @@ public:
     explicit overlay_ambient(Options options) : options_(options) {}
     ~overlay_ambient() { clean(); }
 
+    const Options& options() const { return options_; }
+
     void Create(Group& layer, Type type, const DriftParams& params = {});
 
     /// Moves every prop by one frame. Those wholly past the edge ahead are removed.

@@ -110,7 +110,11 @@ overlay_game_info::overlay_game_info(Options options)
         SetHealthBar(index, options.health[index - 1]);
         SetRageBar(index, RAGE.MIN);
     }
-    setScale(metrics().ScreenWidth / kPanelSize.width());
+    spanWidth(metrics().ScreenWidth);
+}
+
+void overlay_game_info::spanWidth(double width) {
+    setScale(width / kPanelSize.width());
 }
 
 void overlay_game_info::SetHealthBar(int index, double health, Change change, Number number) {

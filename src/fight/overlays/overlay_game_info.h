@@ -29,6 +29,9 @@ public:
     /// Takes the picture in, on top of any earlier one. It ends with the band at the latest.
     void SetCharIcon(int index, Node& picture);
 
+    /// Scales the band to that width in its parent's units. It starts as wide as the screen.
+    void spanWidth(double width);
+
     /// Brings the group for weapon counters to its place. No match puts counters in it.
     void ShowWeaponsGroup();
 

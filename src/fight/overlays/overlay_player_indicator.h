@@ -13,6 +13,9 @@ public:
     /// `height` is how far the fighter is above its ground line.
     void Update(double height, Facing direction);
 
+    /// The arrow that bobs high above the fighter.
+    Node& arrow() const { return arrowGroup_; }
+
 private:
     Group& arrowGroup_;
 };

@@ -1,5 +1,6 @@
 #include "core/metrics.h"
 #include "fight/effects/fight_effect.h"
+#include "fight/effects/particles.h"
 #include "fight/effects/player_bubble_text.h"
 #include "fight/effects/stone_cracks_effect.h"
 #include "fight/kit/sheets.h"
@@ -81,6 +82,34 @@ TEST_F(Effects, EveryEffectEndsByItself) {
     EXPECT_EQ(shown(), QStringList());
     EXPECT_EQ(named("star.png").size(), 0u);
     EXPECT_EQ(Job::activeCount(), jobs);
+}
+
+// A match's view reaches beyond the screen once it widens, and a piece must not vanish inside it.
+TEST_F(Effects, FlungPiecesStayUntilTheyAreWhollyBeyondTheViewOrBelowTheScreen) {
+    constexpr double kFarthestSeen = 700;
+    auto& group = layer.add<Group>().at(650, 0);
+    auto& piece = group.add<Rect>(20, 20, kRed);
+    const std::pair<QPointF, bool> places[] = {
+        {{40, 0}, false},
+        {{61, 0}, true},
+        {{-1359, 0}, false},
+        {{-1361, 0}, true},
+        // One above the screen falls back.
+        {{0, -5000}, false},
+        {{0, metrics().ScreenBottomY + 21}, true},
+    };
+    for (const auto& [place, isOut] : places) {
+        piece.setPosition(place);
+        EXPECT_EQ(isOutOfSight(piece, kFarthestSeen), isOut) << place.x() << " " << place.y();
+    }
+    group.clean();
+
+    FightEffects inMatch(kFarthestSeen);
+    inMatch.ShowBreakingObject(layer, {600, 300}, "app_icon.png", IS_FACING_RIGHT, 10);
+    run(inMatch, 6);
+    EXPECT_EQ(named("app_icon.png").size(), 10u);
+    run(inMatch, 60);
+    EXPECT_EQ(named("app_icon.png").size(), 0u);
 }
 
 TEST_F(Effects, CleanLeavesNothingAndTheObjectWorksAgainAfterReset) {

@@ -34,23 +34,36 @@ protected:
     static bool isPlain(const Weapon& weapon) { return !weapon.UNBOUNCE && !weapon.FIX_ROTATION; }
     int count() const { return launcher.GetTotalWeaponInScreen(); }
 
-    throwing_weapon launcher;
+    static constexpr double kFarthestSeen = 700;
+
+    throwing_weapon launcher{kFarthestSeen};
     int returns = 0;
 };
 
-TEST_F(Launcher, AWeaponSpinsAheadUnmirroredUntilItIsAScreenAway) {
-    Item& left = throwOne(isPlain, IS_FACING_LEFT);
+// The view of a match can reach farther than a screen's width from its middle.
+TEST_F(Launcher, AWeaponSpinsAheadUnmirroredUntilItIsWhollyBeyondTheView) {
+    const Weak<Item> left = throwOne(isPlain, IS_FACING_LEFT);
     run(launcher, 1);
-    EXPECT_EQ(left.x(), -50);
-    EXPECT_EQ(left.rotation(), 345);
+    EXPECT_EQ(left->x(), -50);
+    EXPECT_EQ(left->rotation(), 345);
 
-    Item& right = throwOne(isPlain);
-    run(launcher, 11);
-    EXPECT_EQ(right.xScale(), WEAPON_THROW_SCALE);
-    EXPECT_EQ(right.indexInArray, 2);
-    run(launcher, 1);
-    EXPECT_EQ(right.indexInArray, 1);
-    run(launcher, 1);
+    const Weak<Item> right = throwOne(isPlain);
+    EXPECT_EQ(right->xScale(), WEAPON_THROW_SCALE);
+    EXPECT_EQ(right->indexInArray, 2);
+    QRectF lastSeen;
+    for (int frame = 0; right && frame < 100; ++frame) {
+        lastSeen = right->bounds();
+        run(launcher, 1);
+        if (left) {
+            EXPECT_GE(left->right(), -kFarthestSeen);
+        } else if (right) {
+            EXPECT_EQ(right->indexInArray, 1);
+        }
+    }
+    // It went at the first step that took all of it beyond the view.
+    EXPECT_FALSE(right);
+    EXPECT_LE(lastSeen.left(), kFarthestSeen);
+    EXPECT_GT(lastSeen.left() + 50, kFarthestSeen);
     EXPECT_EQ(layer.childCount(), 0);
 }
 

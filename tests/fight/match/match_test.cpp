@@ -1,8 +1,10 @@
 #include "core/metrics.h"
 #include "engine/display/bitmap.h"
 #include "engine/display/text.h"
+#include "fight/kit/sheets.h"
 #include "fight/overlays/overlay_game_info.h"
 #include "fight/overlays/overlay_game_result.h"
+#include "fight/overlays/overlay_player_indicator.h"
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
 #include "platform/audio.h"
@@ -191,6 +193,33 @@ TEST_F(Show, ADrawEndedByAnItemWaitsForItsCaptureAndStopsTheRunner) {
         EXPECT_TRUE(show->getShareScreenshot());
         show.clean();
     }
+}
+
+// The view reaches farther than a screen's width from the middle once it widens, most of all on a broad
+// screen.
+TEST_F(Show, AThrownBottleFliesOnUntilItIsBeyondTheFarthestView) {
+    for (const QSizeF screen : {QSizeF(640, 1385), QSizeF(1280, 960)}) {
+        stage().setScreen({.size = screen});
+        start({.WINNER = 1});
+        takeOver(2 * match().arena().rightWall());
+        match().fighter(2).UseWeapon(1);
+        press(2, ATTACKS::PUNCH);
+        runUntil([&] { return match().launcher(2).GetTotalWeaponInScreen() == 1; });
+        const Weak<Item> bottle = *match().launcher(2).GetWeapon(1);
+        // It flies on past side 1.
+        bottle->isIgnore = true;
+        QRectF lastSeen;
+        for (int frame = 0; bottle && frame < 100; ++frame) {
+            lastSeen = bottle->bounds();
+            loop().advance();
+        }
+        const double reach = match().arena().viewReach();
+        EXPECT_FALSE(bottle);
+        EXPECT_GE(lastSeen.right(), -reach) << screen.width();
+        EXPECT_LT(lastSeen.right() - 50, -reach) << screen.width();
+        show.clean();
+    }
+    stage().setScreen({});
 }
 
 TEST_F(Show, ClosingAtAnyMomentLeavesNothingToTheNextMatch) {
@@ -398,6 +427,92 @@ TEST_F(Show, TheSharePictureHoldsBothBodiesAfterAFinishAtAWall) {
         EXPECT_GT(std::abs(state(struck).x), std::abs(wall) - 150) << qPrintable(name) << " fell by its wall";
         show.clean();
     }
+}
+
+/// Whether it shows, and all that holds it.
+bool isShown(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (!at->isVisible() || at->alpha() == 0)
+            return false;
+    }
+    return true;
+}
+
+// On a broad screen the square is narrower than the band and the rows of hit texts, and on any screen a
+// tracking arrow may stand higher than the square's usual top.
+TEST_F(Show, TheSharePictureHoldsTheHitTextsTheBandTheArrowsAndTheNamePlatesWhole) {
+    const struct {
+        QSizeF screen;
+        int winner;
+        double struckX;
+        /// How high the winner is held, as in a jump, while the picture is taken.
+        double lift;
+    } finishes[] = {
+        {{1280, 960}, 1, 110, 0},
+        {{1280, 960}, 2, -400, 0},
+        {{640, 960}, 1, 110, 200},
+        {{640, 1385}, 2, -110, 200},
+    };
+    QStringList hitTexts{"fx_text_powerkick.png", "fx_text_powerpunch.png"};
+    for (const char* word : {"firsthit", "amazing", "psycho", "critical", "counter", "headhit", "combo"})
+        hitTexts << sheet(kGameplayData2).frame(QString("texthit_") + word).name();
+    for (const auto& finish : finishes) {
+        const QString name = QString("side %1 wins on %2 wide").arg(finish.winner).arg(finish.screen.width());
+        stage().setScreen({.size = finish.screen});
+        bool isTaken = false;
+        start(
+            {.rounds = {{finish.winner, 1, 1000}}, .WINNER = finish.winner}, [&](FightShowOptions& options) {
+                options.tracking1 = options.tracking2 = true;
+                options.onScreenshot = [&](const QRectF& square) {
+                    isTaken = true;
+                    EXPECT_LT(bodiesOutside(match(), square), 1) << qPrintable(name);
+                    const QRectF held = square.adjusted(-0.01, -0.01, 0.01, 0.01);
+                    const auto expectWhole = [&](const Node& node) {
+                        const QRectF bounds = node.contentBounds();
+                        EXPECT_TRUE(held.contains(bounds)) << qPrintable(name + " " + node.description())
+                                                           << " at " << bounds.left() << " " << bounds.top();
+                    };
+                    // Those that must be in the picture.
+                    expectWhole(*named("UI_Bar.png").at(0)->parent());
+                    for (const char* plate : {"MAPLE KITCHEN", "ORBIT LAB"})
+                        expectWhole(*named(plate).at(0)->parent());
+                    const std::vector<Node*> firstHit = named(hitTexts[2]);
+                    ASSERT_EQ(firstHit.size(), 1u) << qPrintable(name);
+                    expectWhole(*firstHit[0]->parent());
+                    // And those that may be left out of it, but never cut.
+                    std::vector<Node*> others = named("tag_indicator.png");
+                    for (const QString& text : hitTexts) {
+                        for (const Node* word : named(text))
+                            others.push_back(word->parent());
+                    }
+                    for (const Node* node : others) {
+                        if (isShown(*node) && node->contentBounds().intersects(square)) {
+                            expectWhole(*node);
+                        }
+                    }
+                    // The square rises for the arrow of a winner held up high.
+                    const Node& arrow = match().fighter(finish.winner).indicator()->arrow();
+                    EXPECT_TRUE(finish.lift == 0 || (isShown(arrow) && held.contains(arrow.contentBounds())))
+                        << qPrintable(name);
+                };
+            });
+        takeOver(0);
+        const int struck = otherSide(finish.winner);
+        state(struck).x = finish.struckX;
+        state(finish.winner).x = finish.struckX + (struck == 2 ? -220 : 220);
+        match().fighter(finish.winner).aForceDamage = true;
+        runUntilCall("screenshot");
+        while (!isTaken) {
+            state(finish.winner).y = state(finish.winner).baseY - finish.lift;
+            loop().advance();
+        }
+        // Only the picture is laid out for the square.
+        EXPECT_DOUBLE_EQ(named("UI_Bar.png").at(0)->contentBounds().width(), metrics().ScreenWidth);
+        for (const Node* arrow : named("tag_indicator.png"))
+            EXPECT_TRUE(isShown(*arrow)) << qPrintable(name);
+        show.clean();
+    }
+    stage().setScreen({});
 }
 
 TEST_F(Show, MayBeCleanedFromItsOwnCallbacks) {
