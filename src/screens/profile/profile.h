@@ -57,6 +57,8 @@ public:
     void share();
     bool isSharing() const;
 
+    /// Follows the tracked lists that the backend sends, and asks for a new screen when one of them changes
+    /// whether the account is tracked.
     void startApiListener();
     void stopApiListener() { apiListener_.cancel(); }
 
@@ -68,6 +70,11 @@ private:
 
     /// On the next milestone that the account has reached, if there is one.
     void congratulate();
+
+    /// Asks for a new screen when the latest tracked list disagrees with the stack, but not while a page
+    /// opened from the screen is there: what the user does on it would be lost.
+    void reloadWhenUncovered();
+    bool isCovered() const { return keepsAny() || milestone_; }
 
     // The cards, from the top: profile_cards.cpp.
     void stackCards();
@@ -129,6 +136,10 @@ private:
     QString username_;
     /// Nothing for an account that is not tracked.
     std::optional<PromotionRecord> promotion_;
+    /// Whether the stack was built for a tracked account, which decides the cards that it has.
+    bool stackedAsTracked_ = false;
+    /// Whether the latest tracked list holds the account.
+    bool listed_ = false;
     /// The latest that an answer has brought.
     std::optional<Sentiments> statistics_;
 
@@ -141,6 +152,8 @@ private:
     BackActionHandle backAction_;
     Task apiListener_;
     Task milestoneCheck_;
+    Weak<Node> milestone_;
+    Task reloadWait_;
 };
 
 }  // namespace vl
