@@ -130,6 +130,36 @@ void profile::reloadWhenUncovered() {
         call(options_.reloadMe);
 }
 
+profile::Place profile::place() const {
+    const double top = stack_->restingOffset().y();
+    std::vector<Node*> cards = stack_->content().children();
+    std::ranges::sort(cards, {}, &Node::top);
+    Place place;
+    for (const Node* card : cards) {
+        if (place.cards.empty()) {
+            if (card->bottom() <= top)
+                continue;
+            place.depth = top - card->top();
+        }
+        place.cards.emplace_back(typeid(*card));
+    }
+    return place;
+}
+
+void profile::comeBackTo(const Place& place) {
+    const std::vector<Node*> cards = stack_->content().children();
+    const auto typeOf = [](const Node* card) { return std::type_index(typeid(*card)); };
+    for (size_t i = 0; i < place.cards.size(); ++i) {
+        const auto found = std::ranges::find(cards, place.cards[i], typeOf);
+        if (found == cards.end())
+            continue;
+        // When the card at the top is gone, the next one that is still there comes to the top, below the gap
+        // that the stack leaves above every card.
+        const double depth = i == 0 ? place.depth : -kCardMargin;
+        return stack_->scrollTo({0, (*found)->top() + depth});
+    }
+}
+
 void profile::trackAccountPopup() {
     promptTracking({.account = record(),
                     .screen = *this,

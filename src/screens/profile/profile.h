@@ -39,6 +39,15 @@ public:
         std::function<void(const AccountRecord&)> callBack;
     };
 
+    /// Where the stack is scrolled to, told by its cards, so that a new screen of the account comes back to
+    /// the same place although it may stack other cards.
+    struct Place {
+        /// The card at the top of the view and every one below it.
+        std::vector<std::type_index> cards;
+        /// How far the top of the view lies below the top of the first of them.
+        double depth = 0;
+    };
+
     explicit profile(Options options);
 
     /// As it was when the screen was built.
@@ -56,6 +65,10 @@ public:
     /// Turns the account into a picture for the share sheet.
     void share();
     bool isSharing() const;
+
+    Place place() const;
+    /// Scrolls to the first card of the place that this screen stacks too.
+    void comeBackTo(const Place& place);
 
     /// Follows the tracked lists that the backend sends, and asks for a new screen when one of them changes
     /// whether the account is tracked.

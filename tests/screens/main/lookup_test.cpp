@@ -12,6 +12,7 @@
 #include "screens/main/tab_home.h"
 #include "screens/main/tab_profile.h"
 #include "screens/profile/card_dashboard.h"
+#include "screens/profile/card_prediction.h"
 #include "screens/tracking/event_cards.h"
 #include "support/log_capture.h"
 
@@ -253,24 +254,26 @@ void untrackEverything(MainApp& app) {
                          Fault::edit([](const Json& data) { data.set("promotions", Json::array()); }));
 }
 
-TEST(Resume, LeavesAScrolledAccountAsItWasUnlessItsTrackingChanged) {
+TEST(Resume, LeavesAScrolledAccountWhereItWasAndRebuildsItThereWhenItsTrackingChanged) {
     MainApp app;
     app.open({.username = "@retrorook"});
     const auto viewTop = [&] { return app.find<CardStack>().offset().y(); };
-    app.find<CardStack>().scrollTo({0, 900});
+    const auto predictionTop = [&] { return app.find<card_prediction>().top(); };
+    app.find<CardStack>().scrollTo({0, predictionTop() + 37});
     const QString screen = app.find<profile>().id();
     for (const qint64 away : {200, 400}) {
         const size_t fetched = app.calls("get_promotions");
         resumeAfter(app, away);
         EXPECT_EQ(app.calls("get_promotions"), fetched + (away > 300)) << away;
         EXPECT_EQ(app.find<profile>().id(), screen) << away;
-        EXPECT_EQ(viewTop(), 900) << away;
+        EXPECT_EQ(viewTop(), predictionTop() + 37) << away;
     }
 
     app.sandbox().track("retrorook");
     resumeAfter(app, 400);
     EXPECT_NE(app.find<profile>().id(), screen);
     EXPECT_THAT(app.all<card_dashboard>(), testing::SizeIs(1));
+    EXPECT_EQ(viewTop(), predictionTop() + 37);
 }
 
 TEST(Resume, KeepsAGoalBeingTypedAndRebuildsTheTabOnlyOnceTheEditorHasClosed) {

@@ -11,7 +11,10 @@
 #include "kit/base/card_stack.h"
 #include "kit/dialogs/card_achievements.h"
 #include "platform/device.h"
+#include "screens/graphs/card_calender_view.h"
 #include "screens/graphs/overlay_liveGraph.h"
+#include "screens/profile/card_dashboard.h"
+#include "screens/profile/card_prediction.h"
 #include "screens/profile/overlay_share.h"
 #include "support/log_capture.h"
 #include "support/printers.h"
@@ -196,6 +199,28 @@ TEST_F(InstagramAccountScreen, WaitsForTheLiveCountToClose) {
     driver.back();
     driver.wait(500);
     EXPECT_THAT(calls, ElementsAre("reload"));
+}
+
+TEST_F(AccountScreen, ANewScreenComesBackToTheCardsThatTheLastOneShowed) {
+    const auto viewTop = [this] { return driver.find<CardStack>().offset().y(); };
+    profile& untracked = open();
+    driver.find<CardStack>().scrollTo({0, driver.find<card_prediction>().top() + 37});
+    ASSERT_EQ(viewTop(), driver.find<card_prediction>().top() + 37);
+    const profile::Place predictionAtTop = untracked.place();
+    untracked.clean();
+
+    trackSample(driver, "retrorook", 40);
+    profile& tracked = open();
+    tracked.comeBackTo(predictionAtTop);
+    EXPECT_EQ(viewTop(), driver.find<card_prediction>().top() + 37);
+
+    // An untracked account has no dashboard and no analysis: the card that follows them takes their place.
+    driver.find<CardStack>().scrollTo({0, driver.find<card_dashboard>().top() + 10});
+    const profile::Place dashboardAtTop = tracked.place();
+    tracked.clean();
+    trackedList().remove(account.username());
+    open().comeBackTo(dashboardAtTop);
+    EXPECT_EQ(viewTop(), driver.find<card_calender_view>().top() - kCardMargin);
 }
 
 TEST_F(AccountScreen, AMilestoneIsNotSpentOnAScreenThatWasClosedInTime) {
