@@ -5,11 +5,7 @@
 namespace vl {
 
 std::optional<PromotionRecord> TrackedList::find(const QString& username) const {
-    for (const PromotionRecord& promotion : all()) {
-        if (promotion.id().compare(username, Qt::CaseInsensitive) == 0)
-            return promotion;
-    }
-    return std::nullopt;
+    return findTracked(all(), username);
 }
 
 void TrackedList::replace(const std::vector<PromotionRecord>& promotions) const {
@@ -30,6 +26,15 @@ void TrackedList::remove(const QString& username) const {
     std::erase_if(entries, [&](const Json& entry) { return entry.sharesWith(found->json()); });
     save_.promotions().setItems(std::move(entries));
     save_.setAccountsTracked(double(all().size()));
+}
+
+std::optional<PromotionRecord> findTracked(const std::vector<PromotionRecord>& promotions,
+                                           const QString& username) {
+    for (const PromotionRecord& promotion : promotions) {
+        if (promotion.id().compare(username, Qt::CaseInsensitive) == 0)
+            return promotion;
+    }
+    return std::nullopt;
 }
 
 TrackedList trackedList() {

@@ -29,6 +29,10 @@ private:
     SaveFile save_;
 };
 
+/// The entry of that name in a tracked list, whatever its case.
+std::optional<PromotionRecord> findTracked(const std::vector<PromotionRecord>& promotions,
+                                           const QString& username);
+
 /// The tracked list of the present save record.
 TrackedList trackedList();
 

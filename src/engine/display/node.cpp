@@ -1,5 +1,7 @@
 #include "engine/display/node.h"
 
+#include <algorithm>
+
 #include "engine/base/loop.h"
 #include "engine/display/canvas.h"
 #include "engine/display/stage.h"
@@ -57,6 +59,10 @@ void Node::keep(Node& other) {
         return other.clean();
     std::erase_if(extras().kept, [](const Weak<Node>& node) { return !node; });
     extras().kept.emplace_back(other);
+}
+
+bool Node::keepsAny() const {
+    return extras_ && std::ranges::any_of(extras_->kept, [](const Weak<Node>& node) { return bool(node); });
 }
 
 void Node::toFront() {

@@ -186,8 +186,11 @@ void scene_main::reloadOverlay() {
     if (!overlay_)
         return;
     overlay_->after(kReloadDelayMs, [this] {
-        if (overlay_->isVisible())
-            loadProfile(AccountRecord(overlay_->record()), overlayIsLocal_);
+        if (!overlay_->isVisible())
+            return;
+        const profile::Place place = overlay_->place();
+        loadProfile(AccountRecord(overlay_->record()), overlayIsLocal_);
+        overlay_->comeBackTo(place);
     });
 }
 

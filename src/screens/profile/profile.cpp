@@ -19,6 +19,8 @@ constexpr QSizeF kShareArea{200, 60};
 constexpr double kShareIconSide = 40;
 /// How long the user is left alone with a screen that has just been shown.
 constexpr double kUndisturbedMs = 2000;
+/// How often a screen that waits to be rebuilt looks whether its pages have closed.
+constexpr double kCoverCheckMs = 100;
 
 }  // namespace
 
@@ -27,7 +29,8 @@ profile::profile(Options options) : View("profile"), options_(std::move(options)
         record().setUsername(*options_.parsed_username);
     username_ = record().username();
     readRecord();
-    record().setTracking(promotion_.has_value());
+    stackedAsTracked_ = listed_ = promotion_.has_value();
+    record().setTracking(stackedAsTracked_);
 
     auto& background = add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY);
     background.swallowTouches();
@@ -75,16 +78,21 @@ void profile::show() {
 }
 
 void profile::congratulate() {
-    if (const auto key = setup().isYoutube() ? checkForAchievements(record()) : std::nullopt)
-        add<card_achievements>(reportAchievement(record().username(), *key)).at(0, 0).show();
+    if (const auto key = setup().isYoutube() ? checkForAchievements(record()) : std::nullopt) {
+        auto& popUp = add<card_achievements>(reportAchievement(record().username(), *key)).at(0, 0);
+        popUp.show();
+        milestone_ = popUp;
+    }
 }
 
 void profile::hide() {
     milestoneCheck_.cancel();
     backAction_.clean();
     // A closed screen must not come back by itself. A hidden tab is only marked for rebuilding.
-    if (!options_.isTab)
+    if (!options_.isTab) {
         stopApiListener();
+        reloadWait_.cancel();
+    }
     setVisible(false);
     call(options_.callBack, record());
 }
@@ -105,9 +113,51 @@ void profile::update(const AccountRecord& data) {
 void profile::startApiListener() {
     stopApiListener();
     apiListener_ = listen(QVG().api, [this](const ApiReply& reply) {
-        if (reply.apiName() == "get_promotions" && reply.promotions())
-            call(options_.reloadMe);
+        if (reply.apiName() != "get_promotions" || !reply.promotions())
+            return;
+        listed_ = findTracked(*reply.promotions(), record().username()).has_value();
+        reloadWhenUncovered();
     });
+}
+
+void profile::reloadWhenUncovered() {
+    reloadWait_.cancel();
+    if (listed_ == stackedAsTracked_)
+        return;
+    if (isCovered())
+        reloadWait_ = after(kCoverCheckMs, [this] { reloadWhenUncovered(); });
+    else
+        call(options_.reloadMe);
+}
+
+profile::Place profile::place() const {
+    const double top = stack_->restingOffset().y();
+    std::vector<Node*> cards = stack_->content().children();
+    std::ranges::sort(cards, {}, &Node::top);
+    Place place;
+    for (const Node* card : cards) {
+        if (place.cards.empty()) {
+            if (card->bottom() <= top)
+                continue;
+            place.depth = top - card->top();
+        }
+        place.cards.emplace_back(typeid(*card));
+    }
+    return place;
+}
+
+void profile::comeBackTo(const Place& place) {
+    const std::vector<Node*> cards = stack_->content().children();
+    const auto typeOf = [](const Node* card) { return std::type_index(typeid(*card)); };
+    for (size_t i = 0; i < place.cards.size(); ++i) {
+        const auto found = std::ranges::find(cards, place.cards[i], typeOf);
+        if (found == cards.end())
+            continue;
+        // When the card at the top is gone, the next one that is still there comes to the top, below the gap
+        // that the stack leaves above every card.
+        const double depth = i == 0 ? place.depth : -kCardMargin;
+        return stack_->scrollTo({0, (*found)->top() + depth});
+    }
 }
 
 void profile::trackAccountPopup() {

@@ -39,6 +39,15 @@ public:
         std::function<void(const AccountRecord&)> callBack;
     };
 
+    /// Where the stack is scrolled to, told by its cards, so that a new screen of the account comes back to
+    /// the same place although it may stack other cards.
+    struct Place {
+        /// The card at the top of the view and every one below it.
+        std::vector<std::type_index> cards;
+        /// How far the top of the view lies below the top of the first of them.
+        double depth = 0;
+    };
+
     explicit profile(Options options);
 
     /// As it was when the screen was built.
@@ -57,6 +66,12 @@ public:
     void share();
     bool isSharing() const;
 
+    Place place() const;
+    /// Scrolls to the first card of the place that this screen stacks too.
+    void comeBackTo(const Place& place);
+
+    /// Follows the tracked lists that the backend sends, and asks for a new screen when one of them changes
+    /// whether the account is tracked.
     void startApiListener();
     void stopApiListener() { apiListener_.cancel(); }
 
@@ -68,6 +83,11 @@ private:
 
     /// On the next milestone that the account has reached, if there is one.
     void congratulate();
+
+    /// Asks for a new screen when the latest tracked list disagrees with the stack, but not while a page
+    /// opened from the screen is there: what the user does on it would be lost.
+    void reloadWhenUncovered();
+    bool isCovered() const { return keepsAny() || milestone_; }
 
     // The cards, from the top: profile_cards.cpp.
     void stackCards();
@@ -129,6 +149,10 @@ private:
     QString username_;
     /// Nothing for an account that is not tracked.
     std::optional<PromotionRecord> promotion_;
+    /// Whether the stack was built for a tracked account, which decides the cards that it has.
+    bool stackedAsTracked_ = false;
+    /// Whether the latest tracked list holds the account.
+    bool listed_ = false;
     /// The latest that an answer has brought.
     std::optional<Sentiments> statistics_;
 
@@ -141,6 +165,8 @@ private:
     BackActionHandle backAction_;
     Task apiListener_;
     Task milestoneCheck_;
+    Weak<Node> milestone_;
+    Task reloadWait_;
 };
 
 }  // namespace vl

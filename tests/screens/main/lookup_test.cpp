@@ -2,13 +2,18 @@
 #include "data/records/tracked_list.h"
 #include "engine/widgets/indicators.h"
 #include "fixture.h"
+#include "kit/base/card_stack.h"
 #include "platform/plugins/analytics_service.h"
+#include "screens/graphs/overlay_liveGraph.h"
 #include "screens/lookup/card_searchBar.h"
 #include "screens/lookup/card_search_item.h"
 #include "screens/lookup/overlay_custom_loading.h"
 #include "screens/lookup/overlay_search.h"
 #include "screens/main/tab_home.h"
 #include "screens/main/tab_profile.h"
+#include "screens/profile/card_dashboard.h"
+#include "screens/profile/card_prediction.h"
+#include "screens/tracking/event_cards.h"
 #include "support/log_capture.h"
 
 namespace vl {
@@ -43,15 +48,18 @@ TEST(Lookup, TheFirstAnswerOpensTheScreenAndTheBackendsRecordCompletesIt) {
     EXPECT_TRUE(app.all<Spinner>(screen).empty());
     EXPECT_TRUE(saveFile().lastProfile()["profile"].sharesWith(screen.record().json()));
 
-    // A new tracked list rebuilds the screen, which then has nothing left to wait for.
+    // A tracked list that now holds the account rebuilds the screen, which then has nothing left to wait for.
     const QString firstScreen = screen.id();
+    app.sandbox().track("circuitsage");
     app.find<tab_home>().refresh();
     app.settle();
     EXPECT_NE(app.find<profile>().id(), firstScreen);
     EXPECT_TRUE(app.all<Spinner>(app.find<profile>()).empty());
 
-    app.back();
+    app.press("Back");
     EXPECT_TRUE(findInHistory(app.idOf("circuitsage")));
+    app.sandbox().inject("get_promotions",
+                         Fault::edit([](const Json& data) { data.set("promotions", Json::array()); }));
     app.find<tab_home>().refresh();
     app.settle();
     EXPECT_EQ(shownAccounts(app), QStringList());
@@ -232,6 +240,83 @@ TEST(ProfileTab, FollowsTrackingAlsoBeforeHomeWasRebuiltInANewScheme) {
     app.press("Tracking");
     app.press("Yes");
     EXPECT_TRUE(app.sees("Track a channel(s)"));
+}
+
+/// A resume after that many seconds away, and what the screen shows then.
+void resumeAfter(MainApp& app, qint64 seconds) {
+    app.suspend();
+    app.resume(seconds);
+    app.settle();
+}
+
+void untrackEverything(MainApp& app) {
+    app.sandbox().inject("get_promotions",
+                         Fault::edit([](const Json& data) { data.set("promotions", Json::array()); }));
+}
+
+TEST(Resume, LeavesAScrolledAccountWhereItWasAndRebuildsItThereWhenItsTrackingChanged) {
+    MainApp app;
+    app.open({.username = "@retrorook"});
+    const auto viewTop = [&] { return app.find<CardStack>().offset().y(); };
+    const auto predictionTop = [&] { return app.find<card_prediction>().top(); };
+    app.find<CardStack>().scrollTo({0, predictionTop() + 37});
+    const QString screen = app.find<profile>().id();
+    for (const qint64 away : {200, 400}) {
+        const size_t fetched = app.calls("get_promotions");
+        resumeAfter(app, away);
+        EXPECT_EQ(app.calls("get_promotions"), fetched + (away > 300)) << away;
+        EXPECT_EQ(app.find<profile>().id(), screen) << away;
+        EXPECT_EQ(viewTop(), predictionTop() + 37) << away;
+    }
+
+    app.sandbox().track("retrorook");
+    resumeAfter(app, 400);
+    EXPECT_NE(app.find<profile>().id(), screen);
+    EXPECT_THAT(app.all<card_dashboard>(), testing::SizeIs(1));
+    EXPECT_EQ(viewTop(), predictionTop() + 37);
+}
+
+TEST(Resume, KeepsAGoalBeingTypedAndRebuildsTheTabOnlyOnceTheEditorHasClosed) {
+    MainApp app(tracking({"retrorook"}));
+    app.press("Profile");
+    app.wait(2000);
+    app.tap(QPointF(20, 200));  // Past the milestone that the account has reached.
+    app.press("ADD GOAL");
+    app.tap("388000");
+    app.eraseText();
+    app.type("12600");
+    const QString tab = app.find<profile>().id();
+    for (const qint64 away : {200, 400}) {
+        resumeAfter(app, away);
+        EXPECT_TRUE(app.sees("12600")) << away;
+        EXPECT_EQ(app.find<profile>().id(), tab) << away;
+    }
+
+    untrackEverything(app);
+    resumeAfter(app, 400);
+    EXPECT_TRUE(app.sees("12600"));
+    EXPECT_EQ(app.find<profile>().id(), tab);
+    app.back();
+    app.settle();
+    EXPECT_TRUE(app.all<profile>().empty());
+    EXPECT_TRUE(app.sees("Track a channel(s)"));
+}
+
+TEST(Resume, KeepsTheLiveCountOpenUntilTheUserClosesIt) {
+    MainApp app({.edition = "brisquel"});
+    app.open({.username = "@circuitsage"});
+    app.press("VIEW LIVE FOLLOWERS");
+    const QString screen = app.find<profile>().id();
+    app.sandbox().track("circuitsage");
+    for (const qint64 away : {200, 400}) {
+        resumeAfter(app, away);
+        EXPECT_THAT(app.all<overlay_liveGraph>(), testing::SizeIs(1)) << away;
+        EXPECT_EQ(app.find<profile>().id(), screen) << away;
+    }
+    app.back();
+    app.settle();
+    EXPECT_NE(app.find<profile>().id(), screen);
+    EXPECT_THAT(app.all<card_goal>(), testing::SizeIs(1));
 }
 
 TEST(SearchBar, SubmitsWhatTheTextStandsFor) {

@@ -11,6 +11,10 @@
 #include "kit/base/card_stack.h"
 #include "kit/dialogs/card_achievements.h"
 #include "platform/device.h"
+#include "screens/graphs/card_calender_view.h"
+#include "screens/graphs/overlay_liveGraph.h"
+#include "screens/profile/card_dashboard.h"
+#include "screens/profile/card_prediction.h"
 #include "screens/profile/overlay_share.h"
 #include "support/log_capture.h"
 #include "support/printers.h"
@@ -53,6 +57,11 @@ protected:
     void fetchTrackedList() {
         QVG().API->get_promotions(QVG().app, {.activity_indicator = false});
         driver.wait(100);
+    }
+
+    void untrackEverything() {
+        driver.sandbox().inject("get_promotions",
+                                Fault::edit([](const Json& data) { data.set("promotions", Json::array()); }));
     }
 
     void answer(const QString& button) {
@@ -131,18 +140,87 @@ TEST_F(AccountScreen, TheBackKeyClosesOnlyAnUntrackedAccount) {
     EXPECT_EQ(saveFile().searchcount(), 2);
 }
 
-TEST_F(AccountScreen, ANewTrackedListReloadsAShownScreenOrATabButNotAClosedScreen) {
+TEST_F(AccountScreen, AsksForANewScreenOnlyWhenATrackedListChangesWhetherTheAccountIsTracked) {
     profile& screen = open();
+    fetchTrackedList();
+    driver.sandbox().track("retrorook");
     driver.sandbox().inject("get_promotions", Fault::error(500).once());
     fetchTrackedList();
+    EXPECT_THAT(calls, IsEmpty());
     fetchTrackedList();
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("reload"));
     screen.hide();
     fetchTrackedList();
-    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("reload", "hidden"));
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("hidden"));
+    screen.clean();
 
+    trackSample(driver, "retrorook", 20);
     open({.isTab = true}).hide();
     fetchTrackedList();
+    untrackEverything();
+    fetchTrackedList();
     EXPECT_THAT(calls, ElementsAre("hidden", "reload"));
+}
+
+TEST_F(AccountScreen, WaitsForThePagesOpenedFromItToCloseBeforeAskingForANewScreen) {
+    trackSample(driver, "retrorook", 40);
+    untrackEverything();
+    profile& screen = open({.isTab = true});
+    const auto closeTopmost = [&] { driver.back(); };
+    const std::vector<std::tuple<QString, Callback, Callback>> pages = {
+        {"milestone", [&] { driver.wait(2000); }, [&] { driver.tap(QPointF(20, 20)); }},
+        {"goal editor", [&] { driver.tap("ADD GOAL"); }, closeTopmost},
+        {"alert editor", [&] { driver.tap("ADD CUSTOM ALERT"); }, closeTopmost},
+        {"graph", [&] { driver.tap("stat_value.png"); }, closeTopmost},
+        {"calendar", [&] { driver.tap("MAY"); }, closeTopmost},
+        {"share card", [&] { screen.share(); }, closeTopmost},
+    };
+    for (const auto& [page, openPage, closePage] : pages) {
+        openPage();
+        driver.wait(500);
+        ASSERT_THAT(driver.all<Overlay>(), testing::SizeIs(1)) << page;
+        fetchTrackedList();
+        driver.wait(2000);
+        EXPECT_THAT(calls, IsEmpty()) << page;
+        closePage();
+        driver.wait(500);
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("reload")) << page;
+    }
+}
+
+TEST_F(InstagramAccountScreen, WaitsForTheLiveCountToClose) {
+    open();
+    driver.tap("VIEW LIVE FOLLOWERS");
+    ASSERT_THAT(driver.all<overlay_liveGraph>(), testing::SizeIs(1));
+    driver.sandbox().track("retrorook");
+    fetchTrackedList();
+    driver.wait(2000);
+    EXPECT_THAT(calls, IsEmpty());
+    driver.back();
+    driver.wait(500);
+    EXPECT_THAT(calls, ElementsAre("reload"));
+}
+
+TEST_F(AccountScreen, ANewScreenComesBackToTheCardsThatTheLastOneShowed) {
+    const auto viewTop = [this] { return driver.find<CardStack>().offset().y(); };
+    profile& untracked = open();
+    driver.find<CardStack>().scrollTo({0, driver.find<card_prediction>().top() + 37});
+    ASSERT_EQ(viewTop(), driver.find<card_prediction>().top() + 37);
+    const profile::Place predictionAtTop = untracked.place();
+    untracked.clean();
+
+    trackSample(driver, "retrorook", 40);
+    profile& tracked = open();
+    tracked.comeBackTo(predictionAtTop);
+    EXPECT_EQ(viewTop(), driver.find<card_prediction>().top() + 37);
+
+    // An untracked account has no dashboard and no analysis: the card that follows them takes their place.
+    driver.find<CardStack>().scrollTo({0, driver.find<card_dashboard>().top() + 10});
+    const profile::Place dashboardAtTop = tracked.place();
+    tracked.clean();
+    trackedList().remove(account.username());
+    open().comeBackTo(dashboardAtTop);
+    EXPECT_EQ(viewTop(), driver.find<card_calender_view>().top() - kCardMargin);
 }
 
 TEST_F(AccountScreen, AMilestoneIsNotSpentOnAScreenThatWasClosedInTime) {
