@@ -101,7 +101,7 @@ void watchZoom(Framing& framing, const Match& match, std::optional<double>& zoom
         const double step = std::abs(zoom - *zoomInPlay);
         ++framing.framesInPlay;
         framing.largestStep = std::max(framing.largestStep, step);
-        framing.jumps += step > Framing::kLargestGlide ? 1 : 0;
+        framing.jumps += step > Framing::kLargestGlide + Framing::kRounding ? 1 : 0;
     }
     zoomInPlay = match.isGameOver() ? std::nullopt : std::optional(zoom);
     framing.wall = match.arena().rightWall();

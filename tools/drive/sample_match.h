@@ -64,6 +64,8 @@ struct Framing {
 
     /// A step of the zoom larger than this shows as a jump.
     static constexpr double kLargestGlide = 0.025;
+    /// A step that rounding made larger by less than this is no larger.
+    static constexpr double kRounding = 1e-9;
 
     /// From the end of the countdown to the knockout.
     int framesInPlay = 0;
