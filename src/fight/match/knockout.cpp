@@ -118,14 +118,15 @@ void Match::takeSharePicture() {
     NG().gameOverTakingPicture = false;
 }
 
-/// Where the screen cuts the bodies, which in play the view widens for only by a glide's step, and where the
-/// bodies and their name plates lie too far apart for any square, the view widens for the picture first. The
-/// square then holds the most that it can: the bodies above all, then their name plates, then the band, then
-/// the tracking arrows. What it cannot hold whole the picture leaves out.
+/// Where the screen cuts the bodies, their name plates or the arrows above them, which in play the view
+/// widens for only by a glide's step, and where the bodies and their name plates lie too far apart for any
+/// square, the view widens for the picture first. The square then holds the most that it can: the bodies
+/// above all, then their name plates, then the band, then the tracking arrows. What it cannot hold whole the
+/// picture leaves out.
 QRectF Match::framedShareSquare() {
     const QRectF screen = metrics().screenRect();
     const QRectF square = shareSquare(*lastHitX_);
-    arena_.holdInView(bodies(), camera::Pace::AtOnce);
+    arena_.holdInView(bodies() | namePlates() | trackingArrow(1) | trackingArrow(2), camera::Pace::AtOnce);
     placeNames();
     for (int step = 0; step < kWideningSteps; ++step) {
         const QRectF shown = bodies() | namePlates();
