@@ -57,6 +57,10 @@ void framingCommand(const Step& step) {
         total.frames += framing.frames;
         total.cutFrames += framing.cutFrames;
         total.worstCut = std::max(total.worstCut, framing.worstCut);
+        total.framesInPlay += framing.framesInPlay;
+        total.largestStep = std::max(total.largestStep, framing.largestStep);
+        total.jumps += framing.jumps;
+        total.wall = std::max(total.wall, framing.wall);
     }
     step.print(QString("%1 matches: the last scene cuts a body in %2; the share picture in %3; "
                        "%4 of %5 frames cut one, by up to %6")
@@ -66,6 +70,13 @@ void framingCommand(const Step& step) {
                    .arg(total.cutFrames)
                    .arg(total.frames)
                    .arg(total.worstCut, 0, 'f', 0));
+    step.print(QString("the camera steps by up to %1; %2 of %3 frames step more than %4; "
+                       "the walls stand %5 from the middle")
+                   .arg(total.largestStep, 0, 'f', 3)
+                   .arg(total.jumps)
+                   .arg(total.framesInPlay)
+                   .arg(Framing::kLargestGlide)
+                   .arg(total.wall, 0, 'f', 0));
 }
 
 }  // namespace vl

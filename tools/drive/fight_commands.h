@@ -13,7 +13,7 @@ void fightCommand(const Step& step);
 void soakCommand(const Step& step);
 
 /// Plays that many matches as `soak` does, and prints how often and how far the screen cut a fighter's body:
-/// in the last scene, and in any frame.
+/// in the last scene, and in any frame; and how far the zoom changed from one frame to the next in play.
 void framingCommand(const Step& step);
 
 }  // namespace vl

@@ -95,6 +95,18 @@ FightShowOptions soakOptions(int number, int count, quint64 series) {
     return options;
 }
 
+void watchZoom(Framing& framing, const Match& match, std::optional<double>& zoomInPlay) {
+    const double zoom = match.arena().zoom();
+    if (zoomInPlay) {
+        const double step = std::abs(zoom - *zoomInPlay);
+        ++framing.framesInPlay;
+        framing.largestStep = std::max(framing.largestStep, step);
+        framing.jumps += step > Framing::kLargestGlide + Framing::kRounding ? 1 : 0;
+    }
+    zoomInPlay = match.isGameOver() ? std::nullopt : std::optional(zoom);
+    framing.wall = match.arena().rightWall();
+}
+
 }  // namespace
 
 double bodiesOutside(Match& match, const QRectF& bounds) {
@@ -190,9 +202,12 @@ MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 serie
     shown = show;
     if (number % 10 == 9)
         show.after(5000 + number % 97 * 100, [&show] { show.ko_game(); });
+    // The zoom at the end of the last frame, while the match was in play.
+    std::optional<double> zoomInPlay;
     const auto watch = [&] {
         if (!framing || !startedAt)
             return;
+        watchZoom(*framing, show.match(), zoomInPlay);
         // The street runs on below the screen, so only its sides and top count.
         QRectF screen = metrics().screenRect();
         screen.setBottom(qInf());

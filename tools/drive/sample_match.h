@@ -61,6 +61,20 @@ struct Framing {
     double endCut = 0;
     /// How far a body reached out of the share picture's square when it was taken.
     double shareCut = 0;
+
+    /// A step of the zoom larger than this shows as a jump.
+    static constexpr double kLargestGlide = 0.025;
+    /// A step that rounding made larger by less than this is no larger.
+    static constexpr double kRounding = 1e-9;
+
+    /// From the end of the countdown to the knockout.
+    int framesInPlay = 0;
+    /// The largest change of the zoom from one frame to the next, in play.
+    double largestStep = 0;
+    /// Frames in play in which the zoom changed by more than the largest glide.
+    int jumps = 0;
+    /// The right wall's x.
+    double wall = 0;
 };
 
 /// How far the body that reaches farthest beyond those bounds does so; 0 when both lie inside.

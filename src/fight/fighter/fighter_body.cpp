@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include "fight/fighter/movement.h"
 #include "fight/kit/globals.h"
 #include "fight/rules/character_data.h"
 #include "fight/rules/weapon_data.h"
@@ -13,7 +14,6 @@ using enum Anim;
 using enum BodyPart;
 
 constexpr double kMixSeconds = 0.1;
-constexpr double kAirStep = 30;
 constexpr double kTargetMargin = 50;
 constexpr double kHeadLineAboveCentre = 40;
 

@@ -6,10 +6,24 @@ namespace {
 using enum Anim;
 
 constexpr double kGravityGrowth = 0.9;
+constexpr double kKnockUpGravity = 1;
+/// Longer than any flight.
+constexpr int kForever = 1000;
 constexpr double kRecoilDecay = 1.5;
 constexpr double kShoveFromWall = 10;
 /// Slow enough to read as a slide, and still in place within a second.
 constexpr double kGlidePerFrame = 6;
+
+/// How far a flight that goes on at that speed and gravity still rises in so many frames, as `test_move_y`
+/// moves it.
+double riseOf(double speed, double gravity, int frames) {
+    double rise = 0;
+    for (; frames > 0 && speed - gravity > 0; --frames, gravity += kGravityGrowth) {
+        speed -= gravity;
+        rise += speed;
+    }
+    return rise;
+}
 
 std::optional<Anim> landingAfter(const AnimConstraints& flight) {
     if (flight.anim == DamageAirFall)
@@ -73,7 +87,7 @@ void SetForceToJumpUp(FighterState& fighter, double speed, double gravity, doubl
 }
 
 void GotHitInAir(FighterState& fighter, double speed) {
-    SetForceToJumpUp(fighter, speed, 1, 0);
+    SetForceToJumpUp(fighter, speed, kKnockUpGravity, 0);
     fighter.isAirMove = fighter.direction == IS_FACING_RIGHT ? AirMove::Left : AirMove::Right;
 }
 
@@ -91,6 +105,28 @@ VerticalStep test_move_y(FighterState& fighter) {
     fighter.isAirMove = AirMove::OnGround;
     fighter.next_anim_overwrite.reset();  // An air attack that has not begun comes too late now.
     return {fighter.baseY, landingAfter(rules)};
+}
+
+double riseAhead(const FighterState& fighter, int frames) {
+    const AnimConstraints& rules = fighter.rules();
+    return !rules.isAir || rules.animationPosition_Y_Update ? 0
+                                                            : riseOf(fighter.jumpSpeed, fighter.grav, frames);
+}
+
+double knockUpRise() {
+    return riseOf(character_rules::get_constraints(DamageCombo2).yRecoil, kKnockUpGravity, kForever);
+}
+
+double travelAhead(const FighterState& fighter, int frames) {
+    // As `followRecoil` moves it.
+    double push = 0;
+    double speed = std::abs(fighter.recoilSpeed);
+    for (int frame = 0; frame < frames && speed > 0; ++frame, speed = std::max(0.0, speed - kRecoilDecay))
+        push += speed;
+    const double drift = fighter.isAirMove == AirMove::Left    ? -kAirStep
+                         : fighter.isAirMove == AirMove::Right ? kAirStep
+                                                               : 0;
+    return std::copysign(push, fighter.recoilSpeed) + drift * frames;
 }
 
 double test_move(const FighterState& fighter, double newX) {

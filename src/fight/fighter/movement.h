@@ -33,6 +33,23 @@ constexpr double kStandingReach = 135;
 /// much of the widest view beyond them.
 constexpr double kWidestReach = 280;
 
+/// How far above the ground a body reaches at most: thrown up by a combo, a fighter rises some 500 units, and
+/// its flung figure reaches about 450 above that.
+constexpr double kHighestReach = 960;
+
+/// How far a fighter in flight rises in the next `frames` frames; 0 when it is falling or not flying.
+double riseAhead(const FighterState& fighter, int frames);
+
+/// How high a combo's last blow knocks its victim.
+double knockUpRise();
+
+/// How far a fighter that drifts in the air moves in each frame of its flight.
+constexpr double kAirStep = 30;
+
+/// How far, and which way, a fighter moves in the next `frames` frames by its push-back and its drift in the
+/// air.
+double travelAhead(const FighterState& fighter, int frames);
+
 /// Notes how far the body now reaches beyond the fighter's x on the side away from the middle. `body` is its
 /// figure's bounds in the fight layer.
 void noteReach(FighterState& fighter, const QRectF& body);

@@ -21,65 +21,78 @@ constexpr double kOverscan = 1.5;
 constexpr int kLeafOdds = 140;
 constexpr int kNewspaperOdds = 250;
 
-double smallestZoom(QSizeF area) {
+/// The widest view of a match as first designed: the fight layer's width across the screen. The opening zoom
+/// starts from there.
+double openingZoom(QSizeF area) {
     return metrics().ScreenWidth / (area.width() * kOverscan);
 }
 
-/// Half the width of the widest view, in the fight layer.
-double widestHalf(QSizeF area) {
-    return metrics().ScreenWidth / 2 / smallestZoom(area);
-}
+/// The walls of a match as first designed: 140 inside the ends of the street.
+constexpr double kDesignedWall = kStreetWidth / 2 - 140;
 
-/// The fighters may go to within this much of the street's ends, unless the widest view is narrower.
-constexpr double kStreetEndRoom = 140;
-
-double rightWallFor(QSizeF area) {
-    return std::min(kStreetWidth / 2 - kStreetEndRoom, widestHalf(area) - Arena::kRoomBeyondWalls);
-}
-
-/// From the view's anchor to the top of the screen, and as far again as the strongest shake moves it.
+/// From the view's anchor, the street's bottom edge, up to the top of the screen.
 double toScreenTop(QSizeF area) {
-    return area.height() - yadjustment + Arena::kStrongestShake;
+    return area.height() - yadjustment;
 }
 
-/// The whole street, and enough sky to reach the top of the screen while the widest view shakes; where the
-/// street's picture reaches higher, all of it.
-QSizeF viewSize(QSizeF area, const StageSpec& stage) {
-    const double height = std::max(std::ceil(toScreenTop(area) / smallestZoom(area)), stage.STREET_HEIGHT);
-    return (area * kOverscan).expandedTo({kStreetWidth, height});
+// Differs on purpose: the widest view was the fight layer's width, which left no room beside a fighter at a
+// wall, so the walls had to close in. It is now as wide as it takes to hold a fighter at either wall in its
+// widest pose, or one flung as high as a body goes, whichever is wider.
+double widestZoom(QSizeF area) {
+    const double across =
+        (metrics().ScreenWidth / 2 - Arena::kRoomBesideBodies) / (kDesignedWall + Arena::kRoomBeyondWalls);
+    const double up =
+        (toScreenTop(area) - Arena::kRoomBesideBodies) / (Arena::kGroundAboveEdge + kHighestReach);
+    return std::min({openingZoom(area), across, up});
 }
 
-/// A body that is flung up may need more than the widest view, on a screen that is broad for its height. The
-/// view may then widen as far as it still fills the screen, shaking.
-double deepestZoom(QSizeF area, QSizeF view) {
-    const double acrossScreen = metrics().ScreenWidth + 2 * Arena::kStrongestShake;
-    return std::min(smallestZoom(area),
-                    std::max(acrossScreen / view.width(), toScreenTop(area) / view.height()));
+/// How far the view ever reaches to either side of the middle: in the widest view, while it shakes.
+double farthestSeen(QSizeF area) {
+    return (metrics().ScreenWidth / 2 + Arena::kStrongestShake) / widestZoom(area);
 }
 
-/// How far the view ever reaches to either side of the middle: at its deepest zoom, while it shakes too.
-double farthestSeen(QSizeF area, const StageSpec& stage) {
-    const double zoom = deepestZoom(area, viewSize(area, stage));
-    return (metrics().ScreenWidth / 2 + Arena::kStrongestShake) / zoom;
+/// How high above its anchor the view ever reaches: in the widest view, while it shakes.
+double highestSeen(QSizeF area) {
+    return (toScreenTop(area) + Arena::kStrongestShake) / widestZoom(area);
+}
+
+/// The whole of what the widest view shows, shaking.
+QSizeF viewSize(QSizeF area) {
+    return (area * kOverscan).expandedTo({std::ceil(2 * farthestSeen(area)), std::ceil(highestSeen(area))});
+}
+
+// Differs on purpose: the street's picture kept its size, and on a broad screen the widest view showed black
+// beside it. It now grows, about its bottom edge, until it fills the view, and so the screen in the widest
+// view, shaking.
+double streetGrowth(QSizeF area, const StageSpec& stage) {
+    const QSizeF view = viewSize(area);
+    return std::max({1.0, view.width() / kStreetWidth, view.height() / stage.STREET_HEIGHT});
+}
+
+// Differs on purpose where the street's picture is small: the walls stand 140 inside the street's ends only
+// where the widest view holds a fighter at them in its widest pose, and otherwise leave the room of that pose
+// between them and the ends of the picture. The picture grows to fill a widest view that holds such a
+// fighter at 588, so on the screens that a match is seen on, they stand there.
+double rightWallFor(QSizeF area, const StageSpec& stage) {
+    const double pictureEnd = kStreetWidth / 2 * streetGrowth(area, stage);
+    return std::min(kDesignedWall, pictureEnd - Arena::kRoomBeyondWalls);
 }
 
 }  // namespace
 
 Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
     : stage_(stage),
-      rightWall_(rightWallFor(area)),
+      growth_(streetGrowth(area, stage)),
+      rightWall_(rightWallFor(area, stage)),
       streetY_(area.height() * kOverscan / 2),
       background_(parent.add<Container>(area).anchored(anchor::bottom).hidden()),
-      view_(parent.add<Container>(viewSize(area, stage)).anchored(anchor::bottom)),
+      view_(parent.add<Container>(viewSize(area)).anchored(anchor::bottom)),
       fightLayer_(view_.add<Group>().atY(view_.height() / 2 - streetY_)),
       street_(fightLayer_.add<Group>()),
       ambientLayer_(fightLayer_.add<Group>()),
       playerLayer_(fightLayer_.add<Group>()),
-      props_({.leftEdge = -farthestSeen(area, stage),
-              .rightEdge = farthestSeen(area, stage),
-              .streetY = groundY()}),
-      camera_(metrics().screenSize(), smallestZoom(area), kBodyHalfWidth,
-              deepestZoom(area, viewSize(area, stage))),
+      props_({.leftEdge = -farthestSeen(area), .rightEdge = farthestSeen(area), .streetY = groundY()}),
+      camera_(metrics().screenSize(), openingZoom(area), kBodyHalfWidth, widestZoom(area)),
       fightBase_(metrics().ScreenCenterX, metrics().ScreenTopY + area.height() - yadjustment),
       backgroundBase_(fightBase_ + QPointF(0, stage.OFFSET_Y - stage.STREET_HEIGHT / 2)) {
     InitBG();
@@ -90,8 +103,7 @@ Arena::Arena(Group& parent, QSizeF area, const StageSpec& stage)
 void Arena::InitBG() {
     NG().STREET_HEIGHT = stage_.STREET_HEIGHT / 2;
     NG().streetY = streetY_;
-    const double growth = std::max(1.0, view_.height() / stage_.STREET_HEIGHT);
-    street_.add<Image>(streetPicture(growth), QSizeF(kStreetWidth, stage_.STREET_HEIGHT) * growth)
+    street_.add<Image>(streetPicture(growth_), QSizeF(kStreetWidth, stage_.STREET_HEIGHT) * growth_)
         .bottomAt(streetY_);
 
     const QSizeF screen = metrics().screenSize();
@@ -146,22 +158,44 @@ void Arena::updateBackdrop() {
         backdrop_->Update();
 }
 
-void Arena::updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide) {
-    camera_.update(first, second, firstOuterSide, secondOuterSide);
+void Arena::updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
+                         const QRectF& heading) {
+    // The fight layer is drawn about the anchor, at the zoom of the last frame.
+    const QPointF streetEdge(0, streetY_);
+    const QRectF seen((heading.topLeft() - streetEdge) * zoom() + anchor(), heading.size() * zoom());
+    camera_.update(first, second, firstOuterSide, secondOuterSide,
+                   zoomToHold(seen, zoom(), anchor(), frame()));
     placeLayers();
 }
 
-void Arena::holdInView(const QRectF& bodies, const QRectF& frame) {
-    const QPointF anchor = view_.parent()->localToContent(view_.position());
-    widenTo(zoomToHold(bodies, camera_.zoom(), anchor, frame));
-}
-
-void Arena::widenTo(double zoom) {
+void Arena::holdInView(const QRectF& bodies, camera::Pace pace) {
+    const double zoom = zoomToHold(bodies, camera_.zoom(), anchor(), frame());
     // Most frames need no widening, and then the layers stay where the camera's own step put them.
     if (zoom >= camera_.zoom())
         return;
-    camera_.widenTo(zoom);
+    camera_.widenTo(zoom, pace);
     placeLayers();
+}
+
+void Arena::holdStillInView(const QRectF& bodies) {
+    camera_.holdStill();
+    holdInView(bodies);
+}
+
+void Arena::widenTo(double zoom) {
+    if (zoom >= camera_.zoom())
+        return;
+    camera_.widenTo(zoom, camera::Pace::AtOnce);
+    placeLayers();
+}
+
+QRectF Arena::frame() const {
+    const double room = kRoomBesideBodies;
+    return metrics().screenRect().adjusted(room, room, -room, 0);
+}
+
+QPointF Arena::anchor() const {
+    return view_.parent()->localToContent(view_.position());
 }
 
 void Arena::screen_shake(ScreenShake& shake) {

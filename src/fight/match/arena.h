@@ -20,6 +20,10 @@ public:
 
     /// The scenery reaches this far beyond the screen, so a shake up to this offset uncovers nothing.
     static constexpr int kStrongestShake = 11;
+    /// Room that the view leaves beside a body for the trembling of a hit stop.
+    static constexpr double kRoomBesideBodies = 3;
+    /// How far above the street's bottom edge the fighters stand.
+    static constexpr double kGroundAboveEdge = 96;
 
     /// `area` is the size of the fight area, which hangs from the top of the screen.
     Arena(Group& parent, QSizeF area, const StageSpec& stage);
@@ -30,13 +34,17 @@ public:
     /// One frame of the wind, the props and the backdrop.
     void updateScenery();
     void updateBackdrop();
-    /// Given the fighters' positions, and how far from the middle each body's outer side lies.
-    void updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide);
+    /// Given the fighters' positions, how far from the middle each body's outer side lies, and the bounds in
+    /// the fight layer where both bodies are heading.
+    void updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
+                      const QRectF& heading);
 
-    /// Widens the view at once where `frame` would cut `bodies`; both are in content coordinates.
-    void holdInView(const QRectF& bodies, const QRectF& frame);
-    /// Widens the view at once to that zoom, or as far as the view can go: on a screen that is broad for its
-    /// height, beyond the widest view.
+    /// Widens the view where the screen would cut `bodies`, which are in content coordinates: in play by no
+    /// more than a glide's step in this frame, for the share picture at once.
+    void holdInView(const QRectF& bodies, camera::Pace pace = camera::Pace::Glide);
+    /// In a frame in which the camera does not aim, as in a hit stop, widens the view as `holdInView` does.
+    void holdStillInView(const QRectF& bodies);
+    /// Widens the view at once to that zoom, or as far as the view can go, for the share picture.
     void widenTo(double zoom);
     double zoom() const { return camera_.zoom(); }
 
@@ -63,14 +71,17 @@ public:
     const StageSpec& stage() const { return stage_; }
 
 private:
-    static constexpr double kGroundAboveEdge = 96;
-
     void InitBG();
     Picture streetPicture(double growth) const;
     void addAdverts();
     void placeLayers();
+    /// Where the screen would hold the view, in content coordinates.
+    QRectF frame() const;
+    QPointF anchor() const;
 
     const StageSpec& stage_;
+    /// How much larger than its own size the street's picture is drawn.
+    const double growth_;
     const double rightWall_;
     /// The street's bottom edge in the fight layer.
     const double streetY_;

@@ -12,6 +12,9 @@ constexpr double ZOOM_IN_SPEED_OPENING = 0.006;
 constexpr double kSnapDistance = 0.009;
 constexpr double kEndOfOpening = 0.99;
 
+/// How much the speed of a zoom-out changes from one frame to the next, as it sets off and comes to rest.
+constexpr double kEase = 0.004;
+
 // As shares of the screen.
 constexpr double kMargin = 0.38;
 constexpr double kReferenceY = 0.75;
@@ -19,26 +22,53 @@ constexpr double kVerticalCorrection = 1.3;
 
 }  // namespace
 
-void camera::update(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide) {
+void camera::update(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
+                    double heldAt) {
+    lastZoom_ = zoom_;
+    if (state_ == STATE_INIT) {
+        // Behind the countdown's cover, so the jump is not seen.
+        state_ = STATE_OPENING;
+        zoom_ = lagged(openingZoom_);
+        outSpeed_ = 0;
+        return;
+    }
     // Both are measured, not only the one farther off: the nearer one may reach farther out, lying or
     // leaping.
-    double target = std::max(smallestZoom_,
-                             std::min(targetFor(first, firstOuterSide), targetFor(second, secondOuterSide)));
-    if (state_ == STATE_INIT) {
-        target = smallestZoom_;
-        state_ = STATE_OPENING;
-    }
-    target = lagged(target);
+    const double target = lagged(
+        std::max(widestZoom_,
+                 std::min({targetFor(first, firstOuterSide), targetFor(second, secondOuterSide), heldAt})));
+    if (target < zoom_ || outSpeed_ > 0)
+        zoomOut(target);
+    else
+        zoomIn(target);
+}
 
-    const bool isOpening = state_ == STATE_OPENING;
-    if (std::abs(target - zoom_) <= kSnapDistance) {
+void camera::zoomIn(double target) {
+    if (target - zoom_ <= kSnapDistance) {
         zoom_ = target;
-    } else if (target < zoom_) {
-        zoom_ = isOpening ? target : zoom_ - ZOOM_IN_SPEED;
-    } else {
-        zoom_ += isOpening ? ZOOM_IN_SPEED_OPENING : ZOOM_IN_SPEED;
-        if (zoom_ >= kEndOfOpening)
-            state_ = STATE_GAME;
+        return;
+    }
+    zoom_ += state_ == STATE_OPENING ? ZOOM_IN_SPEED_OPENING : ZOOM_IN_SPEED;
+    if (zoom_ >= kEndOfOpening)
+        state_ = STATE_GAME;
+}
+
+// Differs on purpose: zooming out by steps of 0.01, and in the opening at once, the view jumped, and then it
+// still had to widen at once where a body would be cut. It now glides out in every state: its speed grows and
+// shrinks by a little each frame, up to the largest step, so that it sets off gently and comes to rest at the
+// target. A target that rises meanwhile lets it slow down as gently, a little wider than needed.
+void camera::zoomOut(double target) {
+    const double distance = std::max(0.0, zoom_ - target);
+    // The fastest step from which slowing down by the ease each frame still stops within the distance.
+    const double arriving = std::min(kEase * (std::sqrt(1 + 8 * distance / kEase) - 1) / 2, distance);
+    outSpeed_ = std::max({0.0, outSpeed_ - kEase, std::min({outSpeed_ + kEase, kLargestStep, arriving})});
+    zoom_ = std::max(widestZoom_, zoom_ - outSpeed_);
+    if (zoom_ == widestZoom_)
+        outSpeed_ = 0;
+    if (zoom_ < target) {
+        // Closing in waits as after any zoom-out.
+        recentTarget_ = zoom_;
+        lag_ = 0;
     }
 }
 
@@ -54,13 +84,18 @@ double camera::targetFor(QPointF fighter, double outerSide) const {
     return width / (width + 2 * std::max(0.0, offX));
 }
 
-// Differs on purpose: zooming out by steps left a body that was flung outwards, or that struck a wide pose,
-// cut off for a dozen frames. Where it would be cut, the view widens at once, as far as it must, and on a
-// broad screen even beyond the widest view; elsewhere the steps hold.
-void camera::widenTo(double zoom) {
+// Differs on purpose: where the screen would cut a body, the view widened at once, and jumped. It now
+// widens as far as this frame's step allows, and glides on from there; the camera's aim at where the bodies
+// are heading leaves this for what no aim foresaw. The share picture may still widen at once.
+void camera::widenTo(double zoom, Pace pace) {
+    zoom = std::max(widestZoom_, zoom);
+    if (pace == Pace::Glide)
+        zoom = std::max(zoom, lastZoom_ - kLargestStep);
     if (zoom >= zoom_)
         return;
-    zoom_ = std::max(deepestZoom_, zoom);
+    if (pace == Pace::Glide)
+        outSpeed_ = std::max(outSpeed_, lastZoom_ - zoom);
+    zoom_ = zoom;
     recentTarget_ = std::min(recentTarget_, zoom_);
     lag_ = 0;
 }
@@ -79,7 +114,7 @@ double camera::lagged(double target) {
 double zoomToHold(const QRectF& shown, double zoom, QPointF anchor, const QRectF& frame) {
     // Seen at another zoom, a point's distance from the anchor scales with it.
     const auto within = [zoom](double room, double reach) {
-        return room > 0 && reach > room ? zoom * room / reach : zoom;
+        return room > 0 && reach > 0 ? zoom * room / reach : qInf();
     };
     return std::min({within(anchor.x() - frame.left(), anchor.x() - shown.left()),
                      within(frame.right() - anchor.x(), shown.right() - anchor.x()),

@@ -13,8 +13,13 @@ namespace {
 
 constexpr int kHitStopFrames = 12;
 
-/// Room that the view leaves beside a body for the trembling of a hit stop.
-constexpr double kRoomBesideBodies = 3;
+/// The camera aims at where the bodies will be so many frames on, so that it can glide out in time.
+constexpr int kFramesAhead = 8;
+/// More than any flight takes to rise to its peak: a flight's rise is known from its start, so the camera
+/// can glide out for the whole of it.
+constexpr int kFramesToThePeak = 30;
+/// No blow, lunge and all, lands farther than this from the attacker.
+constexpr double kBlowsReach = 450;
 
 /// The two names lie at different heights, so that they stay apart when the heads meet.
 constexpr std::array kNameAboveHead{20.0, 10.0};
@@ -103,6 +108,9 @@ bool Match::playHitStop() {
         if (hitStop_ == 0)
             corner.fighter.StopShake();
     }
+    // Differs on purpose: the camera stood still through a hit stop, and a body that the blow had flung out
+    // of view stayed cut for all of it. The view still widens for it, by no more than a glide's step.
+    arena_.holdStillInView(bodies());
     return true;
 }
 
@@ -112,7 +120,32 @@ void Match::updateCamera() {
         return std::abs(state.x) + state.reach;
     };
     arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position(),
-                        outerSide(1), outerSide(2));
+                        outerSide(1), outerSide(2), heading(1) | heading(2));
+}
+
+/// Where a body is heading, in the fight layer: where it is, and where it will be as its push-back and its
+/// drift carry it and its flight lifts it to its peak, reaching out as far as it did in this animation. A
+/// fighter whom a blow may reach may reel away from it as far as the widest pose goes.
+QRectF Match::heading(int side) {
+    const FighterState& state = fighter(side).state;
+    const FighterState& opponent = opponentOf(side).state;
+    const QPointF ahead(travelAhead(state, kFramesAhead), -riseAhead(state, kFramesToThePeak));
+    const QRectF body = fighter(side).playerSkeleton.group.bounds();
+    QRectF heading = body | body.translated(ahead);
+    const double away = state.x >= 0 ? 1 : -1;
+    double outer = std::abs(state.x + ahead.x()) + state.reach;
+    const bool mayReel = opponent.rules().isAttack && std::abs(opponent.x - state.x) < kBlowsReach &&
+                         (state.x - opponent.x) * away > 0;
+    if (mayReel)
+        outer = std::max(outer, std::abs(state.x) + kWidestReach);
+    // A combo's first blow comes some twenty frames before the one that knocks its victim up.
+    if (state.lastAnimationState == Anim::DamageCombo1)
+        heading.setTop(std::min(heading.top(), body.top() - knockUpRise()));
+    if (away > 0)
+        heading.setRight(std::max(heading.right(), outer));
+    else
+        heading.setLeft(std::min(heading.left(), -outer));
+    return heading;
 }
 
 void Match::runEngines() {
@@ -149,8 +182,7 @@ QRectF Match::bodies() {
 // Differs on purpose: the camera's own step comes before the fighters move and are struck, so at the end of
 // the frame it is checked once more against where the bodies now are.
 void Match::holdBodiesInView() {
-    const double room = kRoomBesideBodies;
-    arena_.holdInView(bodies(), metrics().screenRect().adjusted(room, room, -room, 0));
+    arena_.holdInView(bodies());
 }
 
 /// Last, so that the names keep to the heads as they were struck and as the view widened.

@@ -118,13 +118,16 @@ void Match::takeSharePicture() {
     NG().gameOverTakingPicture = false;
 }
 
-/// Where the bodies and their name plates lie too far apart for any square, the view widens for the picture
-/// first, as it would where the screen cut them. The square then holds the most that it can: the bodies above
-/// all, then their name plates, then the band, then the tracking arrows. What it cannot hold whole the
+/// Where the screen cuts the bodies, their name plates or the arrows above them, which in play the view
+/// widens for only by a glide's step, and where the bodies and their name plates lie too far apart for any
+/// square, the view widens for the picture first. The square then holds the most that it can: the bodies
+/// above all, then their name plates, then the band, then the tracking arrows. What it cannot hold whole the
 /// picture leaves out.
 QRectF Match::framedShareSquare() {
     const QRectF screen = metrics().screenRect();
     const QRectF square = shareSquare(*lastHitX_);
+    arena_.holdInView(bodies() | namePlates() | trackingArrow(1) | trackingArrow(2), camera::Pace::AtOnce);
+    placeNames();
     for (int step = 0; step < kWideningSteps; ++step) {
         const QRectF shown = bodies() | namePlates();
         const double fit = std::min({1.0, square.width() / shown.width(), square.height() / shown.height()});

@@ -64,6 +64,7 @@ private:
     void game_logic_update();
     bool playHitStop();
     void updateCamera();
+    QRectF heading(int side);
     void runEngines();
     void updatePlayers();
     QRectF bodies();

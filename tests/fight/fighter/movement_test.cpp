@@ -50,6 +50,24 @@ TEST(Movement, JumpsAndKnockUpsComeDownAgain) {
     EXPECT_EQ(victim.isAirMove, AirMove::OnGround);
 }
 
+TEST(Movement, ForeseesHowHighAFlightRisesAndHowFarAPushOrADriftCarries) {
+    FighterState victim = fighterAt(0, DamageCombo2);
+    GotHitInAir(victim, 70);
+    victim.recoilSpeed = 10;
+    const double rise = riseAhead(victim, 8);
+    const double travel = travelAhead(victim, 8);
+    const double x = victim.x;
+    for (int frame = 0; frame < 8; ++frame) {
+        victim.y = test_move_y(victim).y;
+        moveTo(victim, {.x = victim.x - kAirStep, .y = victim.y, .state = DamageCombo2}, {});
+    }
+    EXPECT_DOUBLE_EQ(rise, -victim.y);
+    EXPECT_DOUBLE_EQ(travel, victim.x - x) << "ten, eight and a half, ... back, and 30 a frame ahead";
+    EXPECT_NEAR(riseAhead(victim, 30), 506 - rise, 1) << "to the peak and no farther";
+    EXPECT_EQ(riseAhead(fighterAt(0), 8), 0);
+    EXPECT_EQ(travelAhead(fighterAt(0), 8), 0);
+}
+
 TEST(Movement, AnAirAttackThatHasNotBegunIsDroppedOnLanding) {
     FighterState jumper = fighterAt(0, Jump);
     SetForceToJumpUp(jumper, 50, 0.1, 0);

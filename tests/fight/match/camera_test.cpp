@@ -6,10 +6,18 @@ namespace vl::fight {
 namespace {
 
 constexpr double kWidest = 640.0 / 1200;
+/// The largest step, and what rounding may add to it.
+constexpr double kLargestStep = camera::kLargestStep + 1e-9;
 
-void hold(camera& view, QPointF second, int frames) {
-    for (; frames > 0; --frames)
-        view.update({-160, second.y()}, second);
+/// Gives the largest change of the zoom from one frame to the next.
+double hold(camera& view, QPointF second, int frames, double heldAt = 1) {
+    double largest = 0;
+    for (; frames > 0; --frames) {
+        const double before = view.zoom();
+        view.update({-160, second.y()}, second, 0, 0, heldAt);
+        largest = std::max(largest, std::abs(view.zoom() - before));
+    }
+    return largest;
 }
 
 TEST(Camera, OpensWideAndClosesInAfterAWait) {
@@ -20,22 +28,62 @@ TEST(Camera, OpensWideAndClosesInAfterAWait) {
     EXPECT_DOUBLE_EQ(view.zoom(), kWidest + 0.006);
     hold(view, {160, 336}, 100);
     EXPECT_NEAR(view.zoom(), 0.754, 0.001);
-    hold(view, {160, -200}, 1);
-    EXPECT_EQ(view.zoom(), kWidest) << "while it is still opening, it zooms out at once";
+    EXPECT_DOUBLE_EQ(hold(view, {160, -200}, 1), 0.004) << "while it is still opening, it glides out too";
+    EXPECT_LE(hold(view, {160, -200}, 60), kLargestStep);
+    EXPECT_EQ(view.zoom(), kWidest);
 }
 
-TEST(Camera, InPlayItFollowsByStepsDownToTheWidestView) {
+TEST(Camera, GlidesOutAndClosesInByItsOwnStepsAfterAWait) {
     camera view({640, 1385}, kWidest);
     hold(view, {160, 527}, 150);
     EXPECT_EQ(view.zoom(), 1);
 
-    hold(view, {343.2, 527}, 1);
-    EXPECT_DOUBLE_EQ(view.zoom(), 0.99);
-    hold(view, {343.2, 527}, 50);
-    EXPECT_DOUBLE_EQ(view.zoom(), 640.0 / 840);
+    // It sets off gently, speeds up, and slows down again to come to rest where the body is held.
+    std::vector<double> steps;
+    for (double last = view.zoom(); steps.size() < 40; last = view.zoom()) {
+        hold(view, {343.2, 527}, 1);
+        steps.push_back(last - view.zoom());
+    }
+    EXPECT_DOUBLE_EQ(steps[0], 0.004);
+    EXPECT_NEAR(*std::ranges::max_element(steps), camera::kLargestStep, 1e-9);
+    for (size_t frame = 1; frame < steps.size(); ++frame)
+        EXPECT_NEAR(steps[frame], steps[frame - 1], 0.004 + 1e-9) << frame;
+    EXPECT_NEAR(view.zoom(), 640.0 / 840, 0.001);
 
-    hold(view, {588, 527}, 50);
+    const double rest = view.zoom();
+    hold(view, {160, 527}, 20);
+    EXPECT_EQ(view.zoom(), rest) << "it waits before closing in";
+    hold(view, {160, 527}, 1);
+    EXPECT_DOUBLE_EQ(view.zoom(), rest + 0.01) << "and closes in as it did";
+
+    EXPECT_LE(hold(view, {588, 527}, 50), kLargestStep);
     EXPECT_EQ(view.zoom(), kWidest);
+}
+
+TEST(Camera, AimsAtWhereTheBodiesAreHeadingAndWidensByNoMoreThanAStep) {
+    camera view({640, 1385}, 0.5, 0, 0.4);
+    hold(view, {160, 527}, 150);
+    ASSERT_EQ(view.zoom(), 1);
+    EXPECT_LE(hold(view, {160, 527}, 30, 0.45), kLargestStep);
+    EXPECT_NEAR(view.zoom(), 0.45, 0.001) << "beyond the opening's zoom, to the zoom that holds them";
+
+    // Where the aim fell short, the widening at the end of a frame is held to the step.
+    hold(view, {160, 527}, 40);
+    const double before = view.zoom();
+    hold(view, {160, 527}, 1);
+    view.widenTo(0.1);
+    EXPECT_NEAR(view.zoom(), before - camera::kLargestStep, 1e-9);
+    view.widenTo(0.1);
+    EXPECT_NEAR(view.zoom(), before - camera::kLargestStep, 1e-9) << "once in a frame";
+    EXPECT_LE(hold(view, {160, 527}, 60, 0.1), kLargestStep) << "and it glides on from there";
+    EXPECT_EQ(view.zoom(), 0.4) << "down to the widest view";
+
+    camera share({640, 1385}, 0.5, 0, 0.4);
+    hold(share, {160, 527}, 150);
+    share.widenTo(0.6, camera::Pace::AtOnce);
+    EXPECT_EQ(share.zoom(), 0.6) << "the share picture may widen at once";
+    share.widenTo(0.1, camera::Pace::AtOnce);
+    EXPECT_EQ(share.zoom(), 0.4);
 }
 
 TEST(Camera, KeepsAWholeBodyInViewWhereTheMarginAloneWouldCutIt) {
@@ -60,26 +108,6 @@ TEST(Camera, KeepsTheOuterSideOfABodyThatReachesFartherInView) {
     }
 }
 
-TEST(Camera, WidensAtOnceWhereABodyWouldBeCutAndWaitsBeforeClosingIn) {
-    camera view({640, 1385}, kWidest);
-    hold(view, {160, 527}, 150);
-    ASSERT_EQ(view.zoom(), 1);
-    view.widenTo(0.8);
-    EXPECT_EQ(view.zoom(), 0.8);
-    view.widenTo(0.9);
-    EXPECT_EQ(view.zoom(), 0.8) << "it never closes in by itself";
-    hold(view, {160, 527}, 20);
-    EXPECT_EQ(view.zoom(), 0.8) << "it waits as after any zoom-out";
-    hold(view, {160, 527}, 1);
-    EXPECT_DOUBLE_EQ(view.zoom(), 0.81) << "and closes in at its own pace";
-    view.widenTo(0.1);
-    EXPECT_EQ(view.zoom(), kWidest);
-
-    camera broad({640, 960}, kWidest, 0, 0.45);
-    broad.widenTo(0.1);
-    EXPECT_EQ(broad.zoom(), 0.45) << "where the view may widen farther for a body";
-}
-
 TEST(Camera, FindsTheZoomThatHoldsWhatIsShown) {
     // The view is anchored at the bottom of the middle of a 640 by 960 screen, and seen at 0.8.
     const QRectF screen(0, 0, 640, 960);
@@ -89,8 +117,8 @@ TEST(Camera, FindsTheZoomThatHoldsWhatIsShown) {
         QRectF shown, frame;
         double zoom;
     } cases[] = {
-        {{100, 200, 400, 280}, screen, 0.8},
-        // 400 from the anchor, with room for 320 on either side, or 500 above it.
+        // 220 from the anchor, with room for 320 on either side, or 500 above it.
+        {{100, 200, 400, 280}, screen, 0.8 * 320 / 220},
         {{-80, 200, 400, 280}, screen, 0.8 * 320 / 400},
         {{100, 200, 620, 280}, screen, 0.8 * 320 / 400},
         {{100, 0, 400, 280}, square, 0.8 * 450 / 500},
@@ -98,7 +126,8 @@ TEST(Camera, FindsTheZoomThatHoldsWhatIsShown) {
         {{100, -125, 400, 280}, screen, 0.8 * 500 / 625},
         // Below it, zooming out brings a body nearer, unless the frame ends above the anchor.
         {{100, 200, 400, 900}, screen, 0.8 * 460 / 600},
-        {{100, 200, 200, 480}, square, 0.8},
+        {{100, 200, 200, 480}, square, 0.8 * 320 / 220},
+        {{320, 500, 0, 300}, square, qInf()},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(zoomToHold(c.shown, 0.8, anchor, c.frame), c.zoom)
