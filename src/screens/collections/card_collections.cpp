@@ -84,12 +84,11 @@ void card_collections::updateContent(CollectionsRecord record) {
     const auto successor = successorOf(*chosenId_, before, after);
     if (!successor)
         return;
-    // The list is opened again in full, so its chip is drawn selected even if a filter had cleared the
-    // choice.
+    // While the user filters, no chip is drawn selected, and the choice passes on unseen.
     const bool isSame = successor->id() == chosenId_;
     chosenId_ = successor->id();
-    showsChoice_ = true;
-    strip_->showSelected(chosenId_, isSame ? ChipStrip::Reveal::No : ChipStrip::Reveal::Yes);
+    if (showsChoice_)
+        strip_->showSelected(chosenId_, isSame ? ChipStrip::Reveal::No : ChipStrip::Reveal::Yes);
     call(options_.callBack, *successor);
 }
 

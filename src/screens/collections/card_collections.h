@@ -26,9 +26,12 @@ public:
 
     /// Shows no chip as selected. The choice itself is remembered.
     void unSelect();
+    /// Whether the chip of the choice is drawn selected: not while the user filters.
+    bool showsChoice() const { return showsChoice_; }
 
     /// Shows another record and reports the last choice again. When the record no longer has that collection,
-    /// the choice passes to the one in its place, so that the list below always shows the selected chip's.
+    /// the choice passes to the one in its place, so that the list below always shows the selected chip's,
+    /// or, while the user filters, what the filter finds in the new record.
     void updateContent(CollectionsRecord record);
 
     void refresh();

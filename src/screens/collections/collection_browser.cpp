@@ -24,12 +24,16 @@ void CollectionBrowser::openList(const CollectionEntry& collection) {
                                          .height = options_.size.height() - chooser_->height()})
                 .below(*chooser_);
     list_->show();
+    // A refresh while the user filters keeps the filter, now over the new collections.
+    if (!chooser_->showsChoice())
+        list_->filterContent(query_);
     call(options_.onCollection, collection);
 }
 
 void CollectionBrowser::filter(const QString& text) {
     if (!list_)
         return;
+    query_ = text;
     chooser_->unSelect();
     list_->filterContent(text);
 }

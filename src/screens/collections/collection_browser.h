@@ -28,6 +28,8 @@ private:
     Options options_;
     card_collections* chooser_ = nullptr;
     Weak<overlay_collectionList> list_;
+    /// What the user typed last, which the list shows while no chip is drawn selected.
+    QString query_;
 };
 
 }  // namespace vl

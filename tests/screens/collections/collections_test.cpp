@@ -162,7 +162,7 @@ TEST_F(PopularTab, TheChoiceFollowsItsCollectionThroughARefresh) {
     EXPECT_FALSE(driver.sees("At the stove"));
 }
 
-TEST_F(PopularTab, AVanishedChoicePassesToTheCollectionInItsPlaceAndItsListOpens) {
+TEST_F(PopularTab, AVanishedChoicePassesToTheCollectionInItsPlaceAndAFilterHolds) {
     // Past the new record's end, the choice passes to the first collection.
     choose("Nobody");
     ASSERT_TRUE(driver.sees("No results. Try searching!"));
@@ -171,15 +171,26 @@ TEST_F(PopularTab, AVanishedChoicePassesToTheCollectionInItsPlaceAndItsListOpens
     EXPECT_TRUE(driver.sees("Trending accounts"));
     EXPECT_FALSE(driver.sees("No results. Try searching!"));
 
-    // A filtered list gives way to the whole list of the collection now in the chosen one's place.
+    // While the user filters, the filter holds over the new record, and the choice passes on unseen.
     answerWith([](const Json&) {});
     choose("Cooks");
     driver.tap("Search.png");
     driver.type("mr");
     ASSERT_TRUE(selectedChips().isEmpty());
+    const QString filtered = rows();
+    answerWith([](const Json&) {});
+    EXPECT_TRUE(selectedChips().isEmpty());
+    EXPECT_TRUE(driver.sees("Filtering"));
+    EXPECT_EQ(rows(), filtered);
     answerWith([](const Json& collections) { collections.setItems({collections.at(2), collections.at(0)}); });
+    EXPECT_TRUE(selectedChips().isEmpty());
+    EXPECT_TRUE(driver.sees("Filtering"));
+    EXPECT_FALSE(rows().isEmpty());
+
+    // Choosing a chip ends the filter.
+    driver.tap("Movers");
     EXPECT_EQ(selectedChips(), QStringList{"Movers"});
-    EXPECT_EQ(rows(), "#1 + 12.34% EIGHTEEN LETTER...\n#2 -2 -3.5% FALLER\n#3 - 0% ODD");
+    EXPECT_TRUE(driver.sees("On the move"));
 }
 
 TEST_F(PopularTab, ARefreshLeavesTheStripWhereTheUserLeftIt) {
