@@ -131,16 +131,29 @@ QRectF Match::heading(int side) {
     const FighterState& opponent = opponentOf(side).state;
     const QPointF ahead(travelAhead(state, kFramesAhead), -riseAhead(state, kFramesToThePeak));
     const QRectF body = fighter(side).playerSkeleton.group.bounds();
-    QRectF heading = body | body.translated(ahead);
+    // A lunge may reach far beyond where its first frames show: the whole of what is left of it is held.
+    const QRectF lunge = fighter(side).playerSkeleton.boundsAhead(
+        [&state](double advance) { return followedAdvance(state, advance); });
+    QRectF heading = body | lunge | body.translated(ahead);
     const double away = state.x >= 0 ? 1 : -1;
     double outer = std::abs(state.x + ahead.x()) + state.reach;
     const bool mayReel = opponent.rules().isAttack && std::abs(opponent.x - state.x) < kBlowsReach &&
                          (state.x - opponent.x) * away > 0;
     if (mayReel)
         outer = std::max(outer, std::abs(state.x) + kWidestReach);
-    // A combo's first blow comes some twenty frames before the one that knocks its victim up.
-    if (state.lastAnimationState == Anim::DamageCombo1)
-        heading.setTop(std::min(heading.top(), body.top() - knockUpRise()));
+    // A combo's last blow knocks its victim up and back faster than the camera could follow from then on, so
+    // the flight is foreseen from the combo's start, whether its first blows land or not.
+    const bool inFront = (state.x - opponent.x) * vl::fight::ahead(opponent.direction) > 0;
+    const bool mayBeKnockedUp =
+        state.lastAnimationState == Anim::DamageCombo1 ||
+        (isCombo(opponent.lastAnimationState) && inFront && std::abs(opponent.x - state.x) < kBlowsReach);
+    if (mayBeKnockedUp) {
+        const double back = state.x >= opponent.x ? 1 : -1;
+        const double wall = back > 0 ? state.rightWall : state.leftWall;
+        const double drift = std::min(knockUpDrift(), std::max(0.0, (wall - state.x) * back));
+        heading |= body.translated(back * drift, -knockUpRise());
+        outer = std::max(outer, std::abs(state.x + back * drift) + kWidestReach);
+    }
     if (away > 0)
         heading.setRight(std::max(heading.right(), outer));
     else
