@@ -230,6 +230,15 @@ QRectF FighterBody::boundsAhead(const std::function<double(double advance)>& fol
     return ahead.translated(group.position());
 }
 
+double FighterBody::reachBack(Anim anim) const {
+    const Clip* clip = group.skeleton().data().findClip(animName(anim));
+    if (!clip)
+        return 0;
+    // Facing left, behind is to the right.
+    const Sweep& sweep = sweepOf(group.skeleton().sharedData(), *clip, bodyList_.hair);
+    return std::ranges::max(sweep.bounds, {}, &QRectF::right).right();
+}
+
 BodyPart FighterBody::lowerFoot() const {
     return partPosition(RightFoot).y() > partPosition(LeftFoot).y() ? RightFoot : LeftFoot;
 }

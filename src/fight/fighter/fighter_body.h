@@ -47,6 +47,9 @@ public:
     /// the fighter follows it, towards the way it faces.
     QRectF boundsAhead(const std::function<double(double advance)>& follow) const;
 
+    /// How far behind its x, away from the way it faces, the figure reaches at most in that animation.
+    double reachBack(Anim anim) const;
+
     /// How far the planted foot has slid since the last call, which is how far the fighter has walked.
     double move_x(bool isInAir);
     void move_x_ended() { plantedFoot_.reset(); }
