@@ -110,11 +110,14 @@ Sweep sample(const std::shared_ptr<const SkeletonData>& data, const Clip& clip, 
 const Sweep& sweepOf(const std::shared_ptr<const SkeletonData>& data, const Clip& clip,
                      const QString& hidden) {
     static std::map<std::pair<const SkeletonData*, const Clip*>, Sweep> sweeps;
-    Sweep& sweep = sweeps[{data.get(), &clip}];
-    // Another skeleton may have been loaded where one that has gone lay.
-    if (sweep.data.lock() != data)
-        sweep = sample(data, clip, hidden);
-    return sweep;
+    const std::pair key{data.get(), &clip};
+    // Every fighter loads a skeleton of its own, so those of fighters that have gone are dropped, and
+    // another skeleton may have been loaded where one of them lay.
+    if (const auto found = sweeps.find(key); found == sweeps.end() || found->second.data.lock() != data) {
+        std::erase_if(sweeps, [](const auto& entry) { return entry.second.data.expired(); });
+        sweeps[key] = sample(data, clip, hidden);
+    }
+    return sweeps[key];
 }
 
 }  // namespace
