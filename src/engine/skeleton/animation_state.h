@@ -30,6 +30,8 @@ public:
 
     /// The name of the animation on the track; empty before the first.
     QString current() const { return current_ ? current_->clip->name : QString(); }
+    /// How far into its clip the animation on the track is, in seconds; 0 before the first.
+    double currentTime() const { return current_ ? current_->clipTime() : 0; }
 
     /// Advances, poses the skeleton's bones, and then calls back. The update that completes an animation
     /// still shows it, so that its last pose is never skipped; a queued one starts in the next.

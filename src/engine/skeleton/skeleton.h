@@ -28,6 +28,7 @@ public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *data_; }
+    const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
     /// Null when there is no such bone. The pointer lasts as long as the skeleton.
     Bone* findBone(const QString& name);

@@ -71,6 +71,55 @@ QSizeF sizeOf(const SlotPlacement& part) {
     return {part.attachment->width, part.attachment->height};
 }
 
+QRectF boundsOf(const SlotPlacement& part) {
+    const double width = std::abs(part.attachment->width * part.xScale);
+    const double height = std::abs(part.attachment->height * part.yScale);
+    const double cos = std::abs(std::cos(qDegreesToRadians(part.rotation)));
+    const double sin = std::abs(std::sin(qDegreesToRadians(part.rotation)));
+    return centred({width * cos + height * sin, width * sin + height * cos}).translated(part.centre);
+}
+
+/// One animation's poses, frame by frame, facing left: the figure's bounds, and where the root stands.
+struct Sweep {
+    std::weak_ptr<const SkeletonData> data;
+    std::vector<QRectF> bounds;
+    std::vector<double> rootX;
+};
+
+Sweep sample(const std::shared_ptr<const SkeletonData>& data, const Clip& clip, const QString& hidden) {
+    Skeleton skeleton(data);
+    Bone* root = skeleton.findBone("root_body");
+    Sweep sweep{.data = data};
+    const double frame = 1.0 / kFramesPerSecond;
+    for (double time = 0; time <= clip.duration + kClipTimeTolerance; time += frame) {
+        skeleton.pose(clip, std::min(time, clip.duration));
+        skeleton.updateWorldTransform();
+        QRectF bounds;
+        for (size_t slot = 0; slot < data->drawOrder.size(); ++slot) {
+            const std::optional<SlotPlacement> part = skeleton.placement(slot);
+            if (part && part->attachment->name != hidden)
+                bounds |= boundsOf(*part);
+        }
+        sweep.bounds.push_back(bounds);
+        sweep.rootX.push_back(root ? root->local.x : 0);
+    }
+    return sweep;
+}
+
+/// Sampled once for each skeleton and animation: a match asks for them in every frame.
+const Sweep& sweepOf(const std::shared_ptr<const SkeletonData>& data, const Clip& clip,
+                     const QString& hidden) {
+    static std::map<std::pair<const SkeletonData*, const Clip*>, Sweep> sweeps;
+    const std::pair key{data.get(), &clip};
+    // Every fighter loads a skeleton of its own, so those of fighters that have gone are dropped, and
+    // another skeleton may have been loaded where one of them lay.
+    if (const auto found = sweeps.find(key); found == sweeps.end() || found->second.data.lock() != data) {
+        std::erase_if(sweeps, [](const auto& entry) { return entry.second.data.expired(); });
+        sweeps[key] = sample(data, clip, hidden);
+    }
+    return sweeps[key];
+}
+
 }  // namespace
 
 FighterBody::FighterBody(Group& parent, const QString& id, Weak<Node> headImage)
@@ -153,6 +202,44 @@ void FighterBody::SetBigger(Change change) {
 QPointF FighterBody::rootOffset() const {
     return rootBone_ ? QPointF(rootBone_->local.x, rootBone_->local.y)
                      : QPointF(SKELETON_CENTER_POSITION, SKELETON_CENTER_Y_POSITION);
+}
+
+QRectF FighterBody::boundsAhead(const std::function<double(double advance)>& follow) const {
+    const Clip* clip = group.skeleton().data().findClip(group.state().current());
+    if (!clip)
+        return group.bounds();
+    const Sweep& sweep = sweepOf(group.skeleton().sharedData(), *clip, bodyList_.hair);
+    const double mirror = getFlipX() ? -1 : 1;
+    const auto now = std::min(size_t(group.state().currentTime() * kFramesPerSecond + kClipTimeTolerance),
+                              sweep.bounds.size() - 1);
+    const auto mirrored = [mirror](const QRectF& pose) {
+        return QRectF(QPointF(pose.left() * mirror, pose.top()),
+                      QPointF(pose.right() * mirror, pose.bottom()))
+            .normalized();
+    };
+    QRectF ahead;
+    for (size_t frame = now; frame < sweep.bounds.size(); ++frame) {
+        // The skeletons face left, so their root travels towards smaller x as they advance.
+        const double advance = sweep.rootX[now] - sweep.rootX[frame];
+        ahead |= mirrored(sweep.bounds[frame]).translated(-mirror * follow(advance), 0);
+    }
+    // The sampled poses lack what the figure shows beyond its skeleton's own: a grown head, a blend from
+    // the animation before. Whatever the figure now reaches beyond its sampled pose, it is taken to keep.
+    const QRectF shown = group.bounds().translated(-group.position());
+    const QRectF sampled = mirrored(sweep.bounds[now]);
+    ahead.adjust(std::min(0.0, shown.left() - sampled.left()), std::min(0.0, shown.top() - sampled.top()),
+                 std::max(0.0, shown.right() - sampled.right()),
+                 std::max(0.0, shown.bottom() - sampled.bottom()));
+    return ahead.translated(group.position());
+}
+
+double FighterBody::reachBack(Anim anim) const {
+    const Clip* clip = group.skeleton().data().findClip(animName(anim));
+    if (!clip)
+        return 0;
+    // Facing left, behind is to the right.
+    const Sweep& sweep = sweepOf(group.skeleton().sharedData(), *clip, bodyList_.hair);
+    return std::ranges::max(sweep.bounds, {}, &QRectF::right).right();
 }
 
 BodyPart FighterBody::lowerFoot() const {

@@ -42,6 +42,14 @@ public:
     /// The root bone, whose travel moves the fighter. It is never mirrored, and its y points up.
     QPointF rootOffset() const;
 
+    /// The bounds that the figure will take in the frames left of its animation, in the fight layer, with the
+    /// group where it stands now. `follow` turns how far the root will have advanced by then into how far
+    /// the fighter follows it, towards the way it faces.
+    QRectF boundsAhead(const std::function<double(double advance)>& follow) const;
+
+    /// How far behind its x, away from the way it faces, the figure reaches at most in that animation.
+    double reachBack(Anim anim) const;
+
     /// How far the planted foot has slid since the last call, which is how far the fighter has walked.
     double move_x(bool isInAir);
     void move_x_ended() { plantedFoot_.reset(); }

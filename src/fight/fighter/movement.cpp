@@ -47,6 +47,12 @@ double rootFactor(const FighterState& fighter, bool isBackwards) {
     }
 }
 
+bool followsRootX(const FighterState& fighter) {
+    const AnimConstraints& rules = fighter.rules();
+    return !fighter.forceBack && (!rules.isAir || rules.animationPosition_Y_Update) &&
+           !rules.ignoreAnimationPosition_X_Update;
+}
+
 void followRecoil(FighterState& fighter) {
     fighter.x += fighter.recoilSpeed;
     const double speed = std::max(0.0, std::abs(fighter.recoilSpeed) - kRecoilDecay);
@@ -108,6 +114,10 @@ VerticalStep test_move_y(FighterState& fighter) {
 }
 
 double riseAhead(const FighterState& fighter, int frames) {
+    // The crouch before a leap is short, and the leap itself rises too fast for the camera to follow
+    // unless it sets off with the crouch.
+    if (isJumpStart(fighter.lastAnimationState))
+        return kJumpLift + riseOf(kJumpSpeed, kJumpGravity, frames);
     const AnimConstraints& rules = fighter.rules();
     return !rules.isAir || rules.animationPosition_Y_Update ? 0
                                                             : riseOf(fighter.jumpSpeed, fighter.grav, frames);
@@ -115,6 +125,14 @@ double riseAhead(const FighterState& fighter, int frames) {
 
 double knockUpRise() {
     return riseOf(character_rules::get_constraints(DamageCombo2).yRecoil, kKnockUpGravity, kForever);
+}
+
+double knockUpDrift() {
+    int frames = 0;
+    double speed = character_rules::get_constraints(DamageCombo2).yRecoil;
+    for (double gravity = kKnockUpGravity; speed - gravity > 0; ++frames, gravity += kGravityGrowth)
+        speed -= gravity;
+    return kAirStep * frames;
 }
 
 double travelAhead(const FighterState& fighter, int frames) {
@@ -129,6 +147,16 @@ double travelAhead(const FighterState& fighter, int frames) {
     return std::copysign(push, fighter.recoilSpeed) + drift * frames;
 }
 
+double followedAdvance(const FighterState& fighter, double advance) {
+    if (!followsRootX(fighter))
+        return 0;
+    const double forward = ahead(fighter.direction);
+    const double roomAhead = forward > 0 ? fighter.rightWall - fighter.x : fighter.x - fighter.leftWall;
+    const double roomBehind = forward > 0 ? fighter.x - fighter.leftWall : fighter.rightWall - fighter.x;
+    return std::clamp(advance * rootFactor(fighter, advance < 0), -std::max(0.0, roomBehind),
+                      std::max(0.0, roomAhead));
+}
+
 double test_move(const FighterState& fighter, double newX) {
     return newX == fighter.x ? newX : std::clamp(newX, fighter.leftWall, fighter.rightWall);
 }
@@ -140,8 +168,7 @@ void moveTo(FighterState& fighter, const FighterInput& input, QPointF root) {
 
     if (!std::exchange(fighter.skipOneFrameToUpdateAnimationMovement, false)) {
         const AnimConstraints& rules = fighter.rules();
-        if (!fighter.forceBack && (!rules.isAir || rules.animationPosition_Y_Update) &&
-            !rules.ignoreAnimationPosition_X_Update)
+        if (followsRootX(fighter))
             followRootX(fighter, root.x());
         if (rules.animationPosition_Y_Update)
             followRootY(fighter, root.y());

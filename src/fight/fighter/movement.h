@@ -10,6 +10,11 @@ struct VerticalStep {
     std::optional<Anim> newState;  ///< The landing, in the frame in which it reaches the ground.
 };
 
+/// How a jump sets off: its speed, its gravity and the lift of its first frame.
+constexpr double kJumpSpeed = 50;
+constexpr double kJumpGravity = 0.1;
+constexpr double kJumpLift = 50;
+
 void SetForceToJumpUp(FighterState& fighter, double speed, double gravity, double lift);
 
 /// Sends the fighter up and backwards.
@@ -37,11 +42,15 @@ constexpr double kWidestReach = 280;
 /// its flung figure reaches about 450 above that.
 constexpr double kHighestReach = 960;
 
-/// How far a fighter in flight rises in the next `frames` frames; 0 when it is falling or not flying.
+/// How far a fighter in flight rises in the next `frames` frames; 0 when it is falling or not flying. A
+/// fighter crouching to leap rises as far as its jump will take it.
 double riseAhead(const FighterState& fighter, int frames);
 
 /// How high a combo's last blow knocks its victim.
 double knockUpRise();
+
+/// How far a combo's last blow carries its victim back as it rises to the peak.
+double knockUpDrift();
 
 /// How far a fighter that drifts in the air moves in each frame of its flight.
 constexpr double kAirStep = 30;
@@ -49,6 +58,10 @@ constexpr double kAirStep = 30;
 /// How far, and which way, a fighter moves in the next `frames` frames by its push-back and its drift in the
 /// air.
 double travelAhead(const FighterState& fighter, int frames);
+
+/// How far the fighter will follow its root when the root advances by `advance` in its animation from now,
+/// towards the way it faces (back when negative), as far as the walls let it.
+double followedAdvance(const FighterState& fighter, double advance);
 
 /// Notes how far the body now reaches beyond the fighter's x on the side away from the middle. `body` is its
 /// figure's bounds in the fight layer.

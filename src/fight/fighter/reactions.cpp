@@ -11,9 +11,6 @@ namespace {
 using enum Anim;
 using Tally = playerFightMemory::Tally;
 
-constexpr double kJumpSpeed = 50;
-constexpr double kJumpGravity = 0.1;
-constexpr double kJumpLift = 50;
 constexpr double kBlockRecoil = 22;
 constexpr int kGlowDelayFrames = 8;
 constexpr int kKnockdownsToDizziness = 3;

@@ -12,9 +12,6 @@ constexpr double ZOOM_IN_SPEED_OPENING = 0.006;
 constexpr double kSnapDistance = 0.009;
 constexpr double kEndOfOpening = 0.99;
 
-/// How much the speed of a zoom-out changes from one frame to the next, as it sets off and comes to rest.
-constexpr double kEase = 0.004;
-
 // As shares of the screen.
 constexpr double kMargin = 0.38;
 constexpr double kReferenceY = 0.75;

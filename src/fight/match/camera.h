@@ -15,6 +15,9 @@ class camera {
 public:
     /// The most the zoom changes from one frame to the next.
     static constexpr double kLargestStep = 0.025;
+    /// How much the speed of a zoom-out changes from one frame to the next, as it sets off and comes to
+    /// rest: the glide reaches its largest step within four frames.
+    static constexpr double kEase = 0.006;
 
     enum class Pace { Glide, AtOnce };
 

@@ -20,6 +20,8 @@ constexpr int kFramesAhead = 8;
 constexpr int kFramesToThePeak = 30;
 /// No blow, lunge and all, lands farther than this from the attacker.
 constexpr double kBlowsReach = 450;
+/// A light blow lands from no farther.
+constexpr double kLightBlowsReach = 300;
 
 /// The two names lie at different heights, so that they stay apart when the heads meet.
 constexpr std::array kNameAboveHead{20.0, 10.0};
@@ -124,23 +126,42 @@ void Match::updateCamera() {
 }
 
 /// Where a body is heading, in the fight layer: where it is, and where it will be as its push-back and its
-/// drift carry it and its flight lifts it to its peak, reaching out as far as it did in this animation. A
+/// drift carry it and its flight lifts it to its peak, reaching out as far as it will in this animation. A
 /// fighter whom a blow may reach may reel away from it as far as the widest pose goes.
 QRectF Match::heading(int side) {
     const FighterState& state = fighter(side).state;
     const FighterState& opponent = opponentOf(side).state;
     const QPointF ahead(travelAhead(state, kFramesAhead), -riseAhead(state, kFramesToThePeak));
     const QRectF body = fighter(side).playerSkeleton.group.bounds();
-    QRectF heading = body | body.translated(ahead);
+    // A lunge may reach far beyond where its first frames show: the whole of what is left of it is held.
+    const QRectF lunge = fighter(side).playerSkeleton.boundsAhead(
+        [&state](double advance) { return followedAdvance(state, advance); });
+    QRectF heading = body | lunge | body.translated(ahead);
     const double away = state.x >= 0 ? 1 : -1;
     double outer = std::abs(state.x + ahead.x()) + state.reach;
-    const bool mayReel = opponent.rules().isAttack && std::abs(opponent.x - state.x) < kBlowsReach &&
-                         (state.x - opponent.x) * away > 0;
-    if (mayReel)
-        outer = std::max(outer, std::abs(state.x) + kWidestReach);
-    // A combo's first blow comes some twenty frames before the one that knocks its victim up.
-    if (state.lastAnimationState == Anim::DamageCombo1)
-        heading.setTop(std::min(heading.top(), body.top() - knockUpRise()));
+    const double distance = std::abs(opponent.x - state.x);
+    const bool inFront = (state.x - opponent.x) * vl::fight::ahead(opponent.direction) > 0;
+    if ((state.x - opponent.x) * away > 0) {
+        if (opponent.rules().isAttack && distance < kBlowsReach)
+            outer = std::max(outer, std::abs(state.x) + kWidestReach);
+        // A light blow lands a few frames after it sets off, too soon for the camera to make room for the
+        // reel that flings the figure back at once. While the script has the opponent strike and it stands
+        // that close, the room is kept.
+        if (playback_.orders(otherSide(side)).toHit && inFront && distance < kLightBlowsReach)
+            outer = std::max(outer,
+                             std::abs(state.x) + fighter(side).playerSkeleton.reachBack(Anim::DamageLFace));
+    }
+    // A combo's last blow knocks its victim up and back faster than the camera could follow from then on, so
+    // the flight is foreseen from the combo's start, whether its first blows land or not.
+    const bool mayBeKnockedUp = state.lastAnimationState == Anim::DamageCombo1 ||
+                                (isCombo(opponent.lastAnimationState) && inFront && distance < kBlowsReach);
+    if (mayBeKnockedUp) {
+        const double back = state.x >= opponent.x ? 1 : -1;
+        const double wall = back > 0 ? state.rightWall : state.leftWall;
+        const double drift = std::min(knockUpDrift(), std::max(0.0, (wall - state.x) * back));
+        heading |= body.translated(back * drift, -knockUpRise());
+        outer = std::max(outer, std::abs(state.x + back * drift) + kWidestReach);
+    }
     if (away > 0)
         heading.setRight(std::max(heading.right(), outer));
     else

@@ -174,5 +174,37 @@ TEST(FightMemory, AChainClosesAfterThreeSecondsButNotOnceCleaned) {
     EXPECT_EQ(memory.GetLastAttackTime(), loop().elapsedMs());
 }
 
+TEST_F(Body, KnowsAtAnAnimationsStartHowFarItWillReach) {
+    for (const bool flipX : {true, false}) {
+        FighterBody body(layer, "RYX", nullptr);
+        body.setFlipX(flipX);
+        body.changeAnim(Anim::VariationBoulderAttack, FighterBody::FollowUps::Skipped);
+        body.updateAnim();
+        const QRectF first = body.group.bounds();
+        const QRectF ahead = body.boundsAhead([](double) { return 0.0; });
+        // The lunge reaches well beyond its first pose, towards the way the figure faces.
+        EXPECT_GT(flipX ? ahead.right() - first.right() : first.left() - ahead.left(), 100) << flipX;
+        QRectF reached;
+        for (int frame = 0; frame < 120 && body.isPlaying(Anim::VariationBoulderAttack); ++frame) {
+            reached |= body.group.bounds();
+            body.updateAnim();
+        }
+        // Within what antialiasing and the blend from the stance before may add.
+        EXPECT_TRUE(ahead.adjusted(-4, -4, 4, 4).contains(reached)) << flipX;
+        body.group.clean();
+    }
+}
+
+TEST_F(Body, ReachesAsFarAheadAsItWillFollowItsRoot) {
+    FighterBody body(layer, "RYX", nullptr);
+    body.changeAnim(Anim::VariationBoulderAttack, FighterBody::FollowUps::Skipped);
+    body.updateAnim();
+    const QRectF inPlace = body.boundsAhead([](double) { return 0.0; });
+    const QRectF following = body.boundsAhead([](double advance) { return advance; });
+    // It faces right, and its lunge carries it forward.
+    EXPECT_GT(following.right(), inPlace.right() + 50);
+    EXPECT_DOUBLE_EQ(following.top(), inPlace.top());
+}
+
 }  // namespace
 }  // namespace vl::fight

@@ -28,7 +28,8 @@ TEST(Camera, OpensWideAndClosesInAfterAWait) {
     EXPECT_DOUBLE_EQ(view.zoom(), kWidest + 0.006);
     hold(view, {160, 336}, 100);
     EXPECT_NEAR(view.zoom(), 0.754, 0.001);
-    EXPECT_DOUBLE_EQ(hold(view, {160, -200}, 1), 0.004) << "while it is still opening, it glides out too";
+    EXPECT_NEAR(hold(view, {160, -200}, 1), camera::kEase, 1e-12)
+        << "while it is still opening, it glides out too";
     EXPECT_LE(hold(view, {160, -200}, 60), kLargestStep);
     EXPECT_EQ(view.zoom(), kWidest);
 }
@@ -44,10 +45,10 @@ TEST(Camera, GlidesOutAndClosesInByItsOwnStepsAfterAWait) {
         hold(view, {343.2, 527}, 1);
         steps.push_back(last - view.zoom());
     }
-    EXPECT_DOUBLE_EQ(steps[0], 0.004);
+    EXPECT_NEAR(steps[0], camera::kEase, 1e-12);
     EXPECT_NEAR(*std::ranges::max_element(steps), camera::kLargestStep, 1e-9);
     for (size_t frame = 1; frame < steps.size(); ++frame)
-        EXPECT_NEAR(steps[frame], steps[frame - 1], 0.004 + 1e-9) << frame;
+        EXPECT_NEAR(steps[frame], steps[frame - 1], camera::kEase + 1e-9) << frame;
     EXPECT_NEAR(view.zoom(), 640.0 / 840, 0.001);
 
     const double rest = view.zoom();

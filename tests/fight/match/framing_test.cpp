@@ -17,8 +17,6 @@ using Flung = MatchTest;
 constexpr std::array kScreens{QSizeF(640, 1385), QSizeF(640, 960), QSizeF(640, 640 * 1280 / 720.0),
                               QSizeF(1280, 960)};
 
-constexpr double kMostCutOnBroadScreens = 40;
-
 /// The largest step, and what rounding may add to it.
 constexpr double kLargestStep = camera::kLargestStep + 1e-9;
 
@@ -69,11 +67,8 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
                 cut = std::max(cut, bodiesOutside(match(), screenOpenBelow()));
             }
             EXPECT_LE(largestStep, kLargestStep) << qPrintable(name);
-            // On a screen that is broad for its height, a leap from rest rises faster than the view may
-            // widen, and for a few frames the top of the head is cut, though by less than that.
-            const double allowed =
-                screen.width() > screen.height() ? kMostCutOnBroadScreens : Framing::kLeastCut;
-            EXPECT_LT(cut, allowed) << qPrintable(name) << ", from " << settled << " to " << widest;
+            EXPECT_LT(cut, Framing::kLeastCut)
+                << qPrintable(name) << ", from " << settled << " to " << widest;
             show.clean();
         }
     }
