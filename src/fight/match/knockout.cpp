@@ -193,11 +193,34 @@ void Match::poseForPicture(const QRectF& square, SharePose& pose) {
         if (overlay_player_indicator* indicator = fighter(side).indicator())
             posed.push_back(&indicator->arrow());
     }
+    keepNamePlatesIn(square, pose);
     const QRectF held = square.adjusted(-kLeastCut, -kLeastCut, kLeastCut, kLeastCut);
     for (Node* node : posed) {
         const QRectF bounds = node->contentBounds();
         if (bounds.intersects(square) && !held.contains(bounds))
             pose.keep(*node).setVisible(false);
+    }
+}
+
+/// A name plate above a body flung to the top of a short screen would be cut where no widening can hold it:
+/// in the picture it comes down over the head, as far as it must to be whole.
+void Match::keepNamePlatesIn(const QRectF& square, SharePose& pose) {
+    for (Corner& corner : corners_) {
+        Node* name = corner.name.get();
+        if (!name || !name->isVisible())
+            continue;
+        const QRectF bounds = name->contentBounds();
+        const double down = std::max(0.0, square.top() - bounds.top());
+        const double across = bounds.left() < square.left()     ? square.left() - bounds.left()
+                              : bounds.right() > square.right() ? square.right() - bounds.right()
+                                                                : 0;
+        if (down == 0 && across == 0)
+            continue;
+        const Node& parent = *name->parent();
+        const QPointF origin = bounds.topLeft();
+        const QPointF shift =
+            parent.contentToLocal(origin + QPointF(across, down)) - parent.contentToLocal(origin);
+        pose.keep(*name).setPosition(name->position() + shift);
     }
 }
 

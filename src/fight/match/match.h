@@ -94,6 +94,7 @@ private:
     QRectF bandHeight(const QRectF& square, double x) const;
     QRectF trackingArrow(int side);
     void poseForPicture(const QRectF& square, SharePose& pose);
+    void keepNamePlatesIn(const QRectF& square, SharePose& pose);
     void settleHud();
     void startSlowMotion();
     void checkResult();

@@ -447,11 +447,15 @@ TEST_F(Show, TheSharePictureHoldsTheHitTextsTheBandTheArrowsAndTheNamePlatesWhol
         double struckX;
         /// How high the winner is held, as in a jump, while the picture is taken.
         double lift;
+        /// How high the loser is held, as if flung up to the top of the screen.
+        double loserLift = 0;
     } finishes[] = {
         {{1280, 960}, 1, 110, 0},
         {{1280, 960}, 2, -400, 0},
         {{640, 960}, 1, 110, 200},
         {{640, 1385}, 2, -110, 200},
+        // The loser's name plate comes down over its head to be whole.
+        {{1280, 960}, 1, 110, 0, 550},
     };
     QStringList hitTexts{"fx_text_powerkick.png", "fx_text_powerpunch.png"};
     for (const char* word : {"firsthit", "amazing", "psycho", "critical", "counter", "headhit", "combo"})
@@ -504,6 +508,8 @@ TEST_F(Show, TheSharePictureHoldsTheHitTextsTheBandTheArrowsAndTheNamePlatesWhol
         runUntilCall("screenshot");
         while (!isTaken) {
             state(finish.winner).y = state(finish.winner).baseY - finish.lift;
+            if (finish.loserLift > 0)
+                state(struck).y = state(struck).baseY - finish.loserLift;
             loop().advance();
         }
         // Only the picture is laid out for the square.
