@@ -49,6 +49,9 @@ public:
 
     /// How far behind its x, away from the way it faces, the figure reaches at most in that animation.
     double reachBack(Anim anim) const;
+    /// How far behind its x the figure reaches at most as a blow, light or heavy, to its face or gut sends it
+    /// reeling.
+    double widestReel() const;
 
     /// How far the planted foot has slid since the last call, which is how far the fighter has walked.
     double move_x(bool isInAir);
@@ -92,6 +95,8 @@ private:
     HeadSize headSize_;
     std::optional<size_t> weaponSlot_;
     std::optional<PlantedFoot> plantedFoot_;
+    /// The figure's poses never change, so its widest reel is measured once.
+    mutable std::optional<double> widestReel_;
 };
 
 }  // namespace vl::fight

@@ -142,8 +142,10 @@ QRectF Match::heading(int side) {
     const double distance = std::abs(opponent.x - state.x);
     const bool inFront = (state.x - opponent.x) * vl::fight::ahead(opponent.direction) > 0;
     if ((state.x - opponent.x) * away > 0) {
+        // Room for the figure's own widest reel, as its poses show it, rather than for the widest pose of any
+        // fighter: the view then stays closer while the fighters trade blows.
         if (opponent.rules().isAttack && distance < kBlowsReach)
-            outer = std::max(outer, std::abs(state.x) + kWidestReach);
+            outer = std::max(outer, std::abs(state.x) + fighter(side).playerSkeleton.widestReel());
         // A light blow lands a few frames after it sets off, too soon for the camera to make room for the
         // reel that flings the figure back at once. While the script has the opponent strike and it stands
         // that close, the room is kept.
