@@ -79,17 +79,10 @@ QRectF boundsOf(const SlotPlacement& part) {
     return centred({width * cos + height * sin, width * sin + height * cos}).translated(part.centre);
 }
 
-/// One animation's poses, frame by frame, facing left: the figure's bounds, and where the root stands.
-struct Sweep {
-    std::weak_ptr<const SkeletonData> data;
-    std::vector<QRectF> bounds;
-    std::vector<double> rootX;
-};
-
-Sweep sample(const std::shared_ptr<const SkeletonData>& data, const Clip& clip, const QString& hidden) {
+PoseSweep sample(const std::shared_ptr<const SkeletonData>& data, const Clip& clip, const QString& hidden) {
     Skeleton skeleton(data);
     Bone* root = skeleton.findBone("root_body");
-    Sweep sweep{.data = data};
+    PoseSweep sweep;
     const double frame = 1.0 / kFramesPerSecond;
     for (double time = 0; time <= clip.duration + kClipTimeTolerance; time += frame) {
         skeleton.pose(clip, std::min(time, clip.duration));
@@ -104,20 +97,6 @@ Sweep sample(const std::shared_ptr<const SkeletonData>& data, const Clip& clip, 
         sweep.rootX.push_back(root ? root->local.x : 0);
     }
     return sweep;
-}
-
-/// Sampled once for each skeleton and animation: a match asks for them in every frame.
-const Sweep& sweepOf(const std::shared_ptr<const SkeletonData>& data, const Clip& clip,
-                     const QString& hidden) {
-    static std::map<std::pair<const SkeletonData*, const Clip*>, Sweep> sweeps;
-    const std::pair key{data.get(), &clip};
-    // Every fighter loads a skeleton of its own, so those of fighters that have gone are dropped, and
-    // another skeleton may have been loaded where one of them lay.
-    if (const auto found = sweeps.find(key); found == sweeps.end() || found->second.data.lock() != data) {
-        std::erase_if(sweeps, [](const auto& entry) { return entry.second.data.expired(); });
-        sweeps[key] = sample(data, clip, hidden);
-    }
-    return sweeps[key];
 }
 
 }  // namespace
@@ -208,7 +187,7 @@ QRectF FighterBody::boundsAhead(const std::function<double(double advance)>& fol
     const Clip* clip = group.skeleton().data().findClip(group.state().current());
     if (!clip)
         return group.bounds();
-    const Sweep& sweep = sweepOf(group.skeleton().sharedData(), *clip, bodyList_.hair);
+    const PoseSweep& sweep = sweepOf(*clip);
     const double mirror = getFlipX() ? -1 : 1;
     const auto now = std::min(size_t(group.state().currentTime() * kFramesPerSecond + kClipTimeTolerance),
                               sweep.bounds.size() - 1);
@@ -238,8 +217,17 @@ double FighterBody::reachBack(Anim anim) const {
     if (!clip)
         return 0;
     // Facing left, behind is to the right.
-    const Sweep& sweep = sweepOf(group.skeleton().sharedData(), *clip, bodyList_.hair);
+    const PoseSweep& sweep = sweepOf(*clip);
     return std::ranges::max(sweep.bounds, {}, &QRectF::right).right();
+}
+
+// Sampled once for each animation: a match asks for them in every frame. Every fighter loads a skeleton of
+// its own, so the poses go with the figure.
+const PoseSweep& FighterBody::sweepOf(const Clip& clip) const {
+    auto [place, isNew] = sweeps_.try_emplace(&clip);
+    if (isNew)
+        place->second = sample(group.skeleton().sharedData(), clip, bodyList_.hair);
+    return place->second;
 }
 
 double FighterBody::widestReel() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "fight/fighter/head_size.h"
 #include "fight/fighter/skeleton_anims.h"
 #include "fight/kit/constants.h"
@@ -13,6 +15,12 @@ using HitBox = QRectF;
 
 /// A fighter's skeletal figure, with the channel's avatar for a head. Its group stands at the fighter's
 /// position in the fight layer; the positions of its parts are relative to that.
+/// One animation's poses, frame by frame, facing left: the figure's bounds, and where the root stands.
+struct PoseSweep {
+    std::vector<QRectF> bounds;
+    std::vector<double> rootX;
+};
+
 class FighterBody : public skeletonAnims {
 public:
     enum class FollowUps { Queued, Skipped };
@@ -95,6 +103,9 @@ private:
     HeadSize headSize_;
     std::optional<size_t> weaponSlot_;
     std::optional<PlantedFoot> plantedFoot_;
+    const PoseSweep& sweepOf(const Clip& clip) const;
+
+    mutable std::map<const Clip*, PoseSweep> sweeps_;
     /// The figure's poses never change, so its widest reel is measured once.
     mutable std::optional<double> widestReel_;
 };

@@ -22,6 +22,12 @@ constexpr int kWideningSteps = 3;
 /// Less than this beyond the picture's edge is rounding, not a cut.
 constexpr double kLeastCut = 0.01;
 
+/// How far a node moves in its parent's coordinates to move from `from` to `to` in content coordinates.
+QPointF shiftInParent(const Node& node, QPointF from, QPointF to) {
+    const Node& parent = *node.parent();
+    return parent.contentToLocal(to) - parent.contentToLocal(from);
+}
+
 /// The largest square around that x which stays on the screen from side to side.
 QRectF shareSquare(double centreX) {
     const QRectF screen = metrics().screenRect();
@@ -177,8 +183,7 @@ QRectF Match::trackingArrow(int side) {
 void Match::poseForPicture(const QRectF& square, SharePose& pose) {
     const QRectF screen = metrics().screenRect();
     const auto across = [](const Node& node, double fromX, double toX) {
-        const Node& parent = *node.parent();
-        return parent.contentToLocal({toX, 0}).x() - parent.contentToLocal({fromX, 0}).x();
+        return shiftInParent(node, {fromX, 0}, {toX, 0}).x();
     };
     std::vector<Node*> posed{&hud_};
     pose.keep(hud_).setX(hud_.x() + across(hud_, hud_.localToContent({}).x(), square.center().x()));
@@ -216,11 +221,9 @@ void Match::keepNamePlatesIn(const QRectF& square, SharePose& pose) {
                                                                 : 0;
         if (down == 0 && across == 0)
             continue;
-        const Node& parent = *name->parent();
         const QPointF origin = bounds.topLeft();
-        const QPointF shift =
-            parent.contentToLocal(origin + QPointF(across, down)) - parent.contentToLocal(origin);
-        pose.keep(*name).setPosition(name->position() + shift);
+        pose.keep(*name).setPosition(name->position() +
+                                     shiftInParent(*name, origin, origin + QPointF(across, down)));
     }
 }
 
