@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 
 #include "engine/base/resources.h"
 #include "engine/display/shapes.h"
@@ -94,6 +96,26 @@ TEST_F(DeviceTest, ASavedPictureIsNamedSafelyOnceAndNumberedWhenItsNameIsTaken) 
         QFile file(pictures.filePath(written));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == name.toUtf8()) << written;
     }
+}
+
+TEST_F(DeviceTest, TheSaveDialogOffersANameWithQuotesAsOneFile) {
+    // The dialog reads the quoted parts of a typed name as a list of files. The rest is made safe as ever.
+    const QString base = home.path();
+    const Redirected homeFolder("HOME", base), settings("XDG_CONFIG_HOME", base + "/config");
+    const QString name = QString::fromUtf8("Tom's \"Best\" $HOME \\ list 🇬🇧_graph.png");
+    const std::unique_ptr<Shell> shell = makeDesktopShell();
+    std::optional<bool> saved;
+    shell->saveAs(name, "picture", [&](bool isSaved) { saved = isSaved; });
+    QFileDialog* chooser = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        chooser = chooser ? chooser : qobject_cast<QFileDialog*>(widget);
+    ASSERT_TRUE(chooser);
+    static_cast<QDialog*>(chooser)->accept();
+    EXPECT_EQ(saved, true);
+    const QString kept = QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png");
+    EXPECT_EQ(QDir(base + "/Pictures").entryList(QDir::Files), QStringList(kept));
+    QFile file(base + "/Pictures/" + kept);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == "picture");
 }
 
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {

@@ -2,11 +2,26 @@
 
 #include "drive/sample_match.h"
 #include "engine/base/loop.h"
+#include "fight/kit/constants.h"
+#include "fight/rules/character_data.h"
 
 namespace vl {
 namespace {
 
 constexpr int kSampleRounds = 20;
+
+/// The match takes a name that it does not know for "any", which would hide a mistyped one.
+void checkName(const QString& name, const QString& kind, const QStringList& known) {
+    if (!name.isEmpty() && !known.contains(name))
+        throw DriveError(QString("there is no %1 \"%2\"; the %1s are %3").arg(kind, name, known.join(", ")));
+}
+
+QStringList stageNames() {
+    QStringList names;
+    for (const fight::StageSpec& stage : fight::BG_SPEC())
+        names << stage.name;
+    return names;
+}
 
 }  // namespace
 
@@ -14,6 +29,12 @@ void fightCommand(const Step& step) {
     const auto field = [&](int index) { return step.argument.section(',', index, index).trimmed(); };
     if (!QStringList{"", "0", "1", "2"}.contains(field(0)))
         throw DriveError("the winner is 1, 2, or 0 for a draw");
+    // Besides its own fighter, a channel may ask for any fighter of a kind.
+    const QStringList fighters =
+        fight::character_data::CHARACTER_SELECT_LIST() + QStringList{"male", "female"};
+    checkName(field(1), "fighter", fighters);
+    checkName(field(2), "fighter", fighters);
+    checkName(field(3), "stage", stageNames());
     for (fight::FightShow* earlier : step.driver.all<fight::FightShow>())
         earlier->clean();
 

@@ -5,7 +5,8 @@
 namespace vl {
 
 /// Starts a sample match over whatever the app shows, in place of an earlier one. The argument is the winner
-/// (1, 2, or 0 for a draw) and, after commas, optionally the two fighter ids and the stage.
+/// (1, 2, or 0 for a draw) and, after commas, optionally the two fighters (an id, or "male" or "female" for
+/// any of that kind) and the stage. A fighter or stage that it does not know fails, and is named.
 void fightCommand(const Step& step);
 
 /// Plays that many matches without painting, and prints their median and longest length. Fails at a match

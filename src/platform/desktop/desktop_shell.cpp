@@ -16,6 +16,12 @@ QDir picturesFolder() {
                           QDir::homePath());
 }
 
+/// The dialog reads the parts of a typed name between double quotes as a list of names, so the one that it
+/// offers leaves the quotes out.
+QString offeredName(const QString& name) {
+    return safeFileName(QString(name).remove('"'));
+}
+
 class DesktopShell : public Shell {
 public:
     void copyText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
@@ -30,8 +36,7 @@ public:
 
     void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override {
         const QDir folder = picturesFolder();
-        chooser_ =
-            std::make_unique<QFileDialog>(nullptr, "Save picture", folder.filePath(safeFileName(name)));
+        chooser_ = std::make_unique<QFileDialog>(nullptr, "Save picture", folder.filePath(offeredName(name)));
         chooser_->setAcceptMode(QFileDialog::AcceptSave);
         QObject::connect(chooser_.get(), &QDialog::finished, [this, picture, done](int result) {
             call(done, result == QDialog::Accepted &&

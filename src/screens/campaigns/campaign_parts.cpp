@@ -7,6 +7,7 @@
 #include "core/remote_image.h"
 #include "core/setup.h"
 #include "core/texts.h"
+#include "platform/device.h"
 
 namespace vl {
 namespace {
@@ -33,12 +34,17 @@ Placed<Group>& addChartHeading(Group& parent, const QString& title, double width
     return heading;
 }
 
-void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QString& fileName) {
+void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QString& fileName,
+                   ThumbnailCopy copy) {
     frame.setFill(kClear);
     if (!address)
         return;
+    const bool isFresh = copy == ThumbnailCopy::Fresh;
+    if (isFresh)
+        device().files().remove({Folder::Temporary, fileName});
     new_remote_image(frame, {.address = *address,
                              .fileName = fileName,
+                             .force_update = isFresh,
                              .defaultImage = kitImage("clear.png"),
                              .listener = [&frame](const Download& download) {
                                  if (download.succeeded)

@@ -11,8 +11,17 @@ Placed<RoundedRect>& addPanel(Group& parent, QSizeF size);
 /// A green chart icon and a title, as one node.
 Placed<Group>& addChartHeading(Group& parent, const QString& title, double width);
 
+enum class ThumbnailCopy {
+    /// The copy that every screen showing the video shares, downloaded again once it is a day old.
+    Shared,
+    /// A copy of this view's own, downloaded every time under a name that an earlier view may have drawn:
+    /// what that view left there never shows.
+    Fresh,
+};
+
 /// Fills a shape with a video's picture, cropped to it. Until then it shows what lies beneath.
-void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QString& fileName);
+void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QString& fileName,
+                   ThumbnailCopy copy = ThumbnailCopy::Shared);
 
 /// A video's thumbnail, title and view count, from the left edge of `box`.
 void addVideoSummary(Group& parent, const QRectF& box, const PromotedVideo& video, const QString& viewsWord);

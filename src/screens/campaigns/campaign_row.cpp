@@ -30,7 +30,7 @@ QString metricIcon(const QString& mode) {
     return mode == "likes" ? "Like.png" : mode == "plays" ? "Play.png" : "Views.png";
 }
 
-/// A name that no cached copy has, so that the picture is fetched afresh.
+/// Drawn anew for every row, which downloads its picture into it afresh.
 QString freshThumbnailName() {
     QString digits;
     for (int place = 0; place < 6; ++place)
@@ -64,7 +64,7 @@ Node& CampaignRow::addThumbnail(const Node& area, const CampaignRecord& campaign
     auto& blank = add<RoundedRect>(kThumbnailSide, kThumbnailSide, kThumbnailRadius, hairlineColor())
                       .inside(area, anchor::left, kCardPadding);
     loadThumbnail(add<RoundedRect>(blank.size(), kThumbnailRadius).inside(blank), campaign.image_url(),
-                  freshThumbnailName());
+                  freshThumbnailName(), ThumbnailCopy::Fresh);
     return blank;
 }
 

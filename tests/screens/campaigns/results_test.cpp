@@ -6,6 +6,7 @@
 #include "engine/base/loop.h"
 #include "kit/buttons/QV_BackButton.h"
 #include "platform/shell.h"
+#include "screens/campaigns/campaign_row.h"
 #include "screens/campaigns/card_adCampaign.h"
 #include "screens/campaigns/card_animateAdStats.h"
 #include "screens/campaigns/overlay_adCampaigns.h"
@@ -88,6 +89,39 @@ TEST_F(CampaignResults, ThePreviewShowsTheWholeThumbnailAndItsFiguresApart) {
         }
         page.clean();
     }
+}
+
+TEST_F(CampaignResults, ARowShowsItsOwnVideoEvenUnderDigitsThatAnEarlierRowDrew) {
+    // A row names its thumbnail by random digits, which the same seed draws again, as after a restart.
+    const auto thumbnailOf = [this](const QString& address, quint64 seed) {
+        rng().reseed(seed);
+        const CampaignRecord campaign(
+            Json::object({{"title", "My video"}, {"amount", 1000}, {"image_url", address}}));
+        auto& row = stage().add<CampaignRow>({.width = 600, .campaign = campaign});
+        wait(500);
+        Picture shown;
+        for (const RoundedRect* shape : all<RoundedRect>(row))
+            shown = shape->picture() ? shape->picture() : shown;
+        row.clean();
+        return shown;
+    };
+    const auto sameImage = [](const Picture& one, const Picture& other) {
+        return one && other && one.encode(Picture::Format::Png) == other.encode(Picture::Format::Png);
+    };
+    const QString moon = sampleAccount(*this, "retrorook").posts().at(0).image_url().value_or("");
+    const QString headset = sampleAccount(*this, "circuitsage").posts().at(0).image_url().value_or("");
+    constexpr quint64 kSeed = 7;
+    const Picture ownHeadset = thumbnailOf(headset, kSeed + 1);
+    const Picture ownMoon = thumbnailOf(moon, kSeed);
+    ASSERT_FALSE(sameImage(ownMoon, ownHeadset));
+
+    const Picture headsetAfterMoon = thumbnailOf(headset, kSeed);
+    EXPECT_EQ(headsetAfterMoon.name(), ownMoon.name()) << "the digits are drawn again";
+    EXPECT_TRUE(sameImage(headsetAfterMoon, ownHeadset));
+
+    sandbox().inject("picture", Fault::error(404).once());
+    EXPECT_FALSE(sameImage(thumbnailOf(moon, kSeed + 1), ownHeadset))
+        << "a failed download shows no earlier row's picture";
 }
 
 TEST_F(CampaignResults, TheGiftIsClaimedEvenAfterLeavingAndShownOnlyWhenGranted) {
