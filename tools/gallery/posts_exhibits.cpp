@@ -72,24 +72,41 @@ void showEmptyCharts(Gallery& gallery) {
 
 void showPreview(Gallery& gallery) {
     const PostRecord post = sampleAccount(gallery, "circuitsage").posts().front();
-    auto& popup = present<overlay_postPreview>(stage().top(), {.post = post});
-    gallery.wait(500);
-    gallery.snap();
-    popup.clean();
+    const auto snapPreview = [&](const QString& view) {
+        auto& popup = present<overlay_postPreview>(stage().top(), {.post = post});
+        gallery.wait(500);
+        gallery.snap(view);
+        popup.clean();
+    };
+    snapPreview({});
+    // Another post, which has no copy of its own picture yet.
+    post.json().set("id", "lost");
+    post.json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
+    snapPreview("lost-picture");
     post.json().remove("image_url");
     post.json().set("text", QString("A caption that goes on and on. ").repeated(12));
-    present<overlay_postPreview>(stage().top(), {.post = post});
-    gallery.wait(500);
-    gallery.snap("without-picture");
+    snapPreview("without-picture");
 }
 
+/// The details of a post with a picture, of one without, and of one whose picture never comes and whose
+/// caption is cut.
 void showOlderChart(Gallery& gallery) {
-    addStack().push<card_recent_posts>({.user_posts = sampleAccount(gallery, "circuitsage").posts()});
+    const std::vector<PostRecord> posts = sampleAccount(gallery, "circuitsage").posts();
+    posts.at(1).json().remove("image_url");
+    posts.at(2).json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
+    posts.at(2).json().set("text", QString("A caption that goes on and on. ").repeated(5));
+    addStack().push<card_recent_posts>({.user_posts = posts});
     tapBar(gallery, 3);
     gallery.snap();
-    gallery.tap("VIEW");
-    gallery.wait(700);
-    gallery.snap("details");
+    for (const auto& [index, view] :
+         {std::pair{3, "details"}, {1, "details-without-picture"}, {2, "details-lost-picture"}}) {
+        tapBar(gallery, index);
+        gallery.tap("VIEW");
+        gallery.wait(700);
+        gallery.snap(view);
+        gallery.tap("BACK");
+        gallery.wait(700);
+    }
 }
 
 void expand(Gallery& gallery) {

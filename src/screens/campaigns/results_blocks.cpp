@@ -11,11 +11,10 @@
 namespace vl {
 namespace {
 
-constexpr QSizeF kLabelPadding{10, 5};
 constexpr double kLabelRadius = 8;
-constexpr double kLabelGap = 8;
-constexpr double kTitleMaxHeight = 100;
+constexpr double kLabelSidePadding = 10;
 constexpr double kVideoIconSide = 80;
+constexpr Color kTitleBacking = kBlack.withAlpha(0.8);
 constexpr Color kAmountBacking = Color::rgb(31, 122, 224);
 constexpr Color kOfferBacking = Color::rgb(113, 97, 239);
 constexpr Color kCoinsBacking = Color::rgb(196, 112, 0);
@@ -32,71 +31,65 @@ void openWebPage(const QString& address) {
 
 }  // namespace
 
-// The thumbnail keeps its own shape above the texts, rather than a crop under them, so that nothing hides
-// the video's own title; without one the figures follow the title in a row instead of a column.
 CampaignPreview::CampaignPreview(const CampaignRecord& campaign, double width) : View("CampaignPreview") {
-    const double room = width - 2 * kCardPadding;
-    Node* thumbnail = campaign.image_url() ? &addThumbnail(campaign, room) : nullptr;
-
-    const QString link = campaign.promotion_url().value_or(QString());
-    const QString titleText = campaign.title().value_or(campaign.promotion_url().value_or("~no data~"));
-    auto& title = addText(titleText, bold(26).aligned(Align::Left), fitted(room, kTitleMaxHeight));
-    title.onTap([link] { openWebPage(link); });
-
-    const QString date = campaign.hasTimestamp() ? getSimpleDate(campaign.promotion_end()) : "12.31.1999";
-    const std::vector<Node*> labels{
-        &addLabel(pretty_number(campaign.amount()) + " Views", kAmountBacking, room),
-        &addLabel(offerLabel(campaign.mode()), kOfferBacking, room),
-        &addLabel(pretty_comma(campaign.coins()) + " Coins", kCoinsBacking, room),
-        &addLabel(date, kDateBacking, room)};
-
-    const double labelsHeight = flow(labels, {}, room);
-    const double height = 2 * kCardPadding + (thumbnail ? thumbnail->height() + kCardPadding : 0) +
-                          title.height() + kCardPadding + labelsHeight;
-    auto& panel = addPanel(*this, {width, height});
-    panel.toBack();
-    const QRectF box = panel.bounds();
-    double top = box.top() + kCardPadding;
-    if (thumbnail) {
-        thumbnail->setPosition({box.center().x(), top + thumbnail->height() / 2});
-        top = thumbnail->bottom() + kCardPadding;
-    }
-    title.leftAt(box.left() + kCardPadding).topAt(top);
-    flow(labels, {box.left() + kCardPadding, title.bottom() + kCardPadding}, room);
+    const bool hasPicture = campaign.image_url().has_value();
+    const QRectF box = addPanel(*this, blockSize(width, hasPicture)).bounds();
+    if (hasPicture)
+        addThumbnail(campaign, box.size());
     onTap([] {});
+
+    look_ = lookOf(hasPicture);
+    nextLabel_ = box.bottomLeft() + QPointF(look_.inset, -look_.inset);
+    const double room = box.width() - 2 * look_.inset - 2 * kLabelSidePadding;
+    const QString link = campaign.promotion_url().value_or(QString());
+    const QString title = campaign.title().value_or(campaign.promotion_url().value_or("~no data~"));
+    const double titleWidth = std::min(std::ceil(measureText(title, look_.title).width()), room);
+    stackLabel(title, look_.title, fitted(titleWidth, look_.titleShare * box.height()), kTitleBacking)
+        .onTap([link] { openWebPage(link); });
+
+    const Fit figureFit = oneLine(room);
+    const QString date = campaign.hasTimestamp() ? getSimpleDate(campaign.promotion_end()) : "12.31.1999";
+    stackLabel(pretty_number(campaign.amount()) + " Views", look_.figure, figureFit, kAmountBacking);
+    stackLabel(offerLabel(campaign.mode()), look_.figure, figureFit, kOfferBacking);
+    stackLabel(pretty_comma(campaign.coins()) + " Coins", look_.figure, figureFit, kCoinsBacking);
+    stackLabel(date, look_.figure, figureFit, kDateBacking);
 }
 
-Node& CampaignPreview::addThumbnail(const CampaignRecord& campaign, double width) {
-    auto& frame = add<Group>();
-    auto& picture = frame.add<RoundedRect>(width, width * kThumbnailShape, kCardRadius, hairlineColor());
+QSizeF CampaignPreview::blockSize(double width, bool hasPicture) {
+    return {width, width * (hasPicture ? 2.0 / 3 : 1.0 / 3)};
+}
+
+CampaignPreview::Look CampaignPreview::lookOf(bool hasPicture) {
+    // The block without a picture is half as high, and must still hold the title at its tallest and all
+    // four figures.
+    if (hasPicture)
+        return {.title = bold(28).in(kWhite).aligned(Align::Left),
+                .figure = bold(21).in(kWhite),
+                .titleShare = 0.18,
+                .gap = 6,
+                .inset = 12};
+    return {.title = bold(24).in(kWhite).aligned(Align::Left),
+            .figure = bold(17).in(kWhite),
+            .titleShare = 0.35,
+            .gap = 3,
+            .inset = 6};
+}
+
+void CampaignPreview::addThumbnail(const CampaignRecord& campaign, QSizeF size) {
     // Shows what the picture stands for until it is there, and if it never comes.
-    frame.add<Image>(iconImage("Videos.png"), kVideoIconSide).tinted(setup().COLOR_SUBTEXT);
-    auto& thumbnail = frame.add<RoundedRect>(picture.size(), kCardRadius);
-    loadThumbnail(thumbnail, campaign.image_url(), campaign.thumbnailName());
-    return frame;
+    add<Image>(iconImage("Videos.png"), kVideoIconSide).tinted(setup().COLOR_SUBTEXT);
+    loadThumbnail(add<RoundedRect>(size, kCardRadius), campaign.image_url(), campaign.thumbnailName());
 }
 
-Node& CampaignPreview::addLabel(const QString& text, Color backing, double room) {
+Node& CampaignPreview::stackLabel(const QString& text, const TextStyle& style, const Fit& fit,
+                                  Color backing) {
     auto& label = add<Group>();
-    const QSizeF textSize =
-        label.add<QV_Text>(text, bold(19).in(kWhite), oneLine(room - 2 * kLabelPadding.width())).size();
-    label.add<RoundedRect>(textSize + 2 * kLabelPadding, kLabelRadius, backing).toBack();
+    const QSizeF textSize = label.add<QV_Text>(text, style, fit).size();
+    label.add<RoundedRect>(textSize + 2 * QSizeF(kLabelSidePadding, look_.gap), kLabelRadius, backing)
+        .toBack();
+    align(label, anchor::bottomLeft, nextLabel_);
+    nextLabel_.setY(label.top() - look_.gap);
     return label;
-}
-
-double CampaignPreview::flow(const std::vector<Node*>& labels, QPointF topLeft, double room) {
-    QPointF next = topLeft;
-    double rowHeight = 0;
-    for (Node* label : labels) {
-        if (next.x() > topLeft.x() && next.x() + label->width() > topLeft.x() + room) {
-            next = {topLeft.x(), next.y() + rowHeight + kLabelGap};
-            rowHeight = 0;
-        }
-        align(*label, anchor::topLeft, next);
-        next.rx() += label->width() + kLabelGap;
-        rowHeight = std::max(rowHeight, label->height());
-    }
-    return next.y() + rowHeight - topLeft.y();
 }
 
 OrderStatusBlock::OrderStatusBlock(const OrderStatus& status, double width) : View("OrderStatusBlock") {

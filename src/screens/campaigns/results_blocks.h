@@ -5,21 +5,32 @@
 
 namespace vl {
 
-/// The promoted video's picture, labelled with the figures of its order.
+/// The promoted video's picture, with the figures of its order stacked over its bottom left corner.
 class CampaignPreview : public View {
 public:
     CampaignPreview(const CampaignRecord& campaign, double width);
 
 private:
-    /// The height of a thumbnail of a given width.
-    static constexpr double kThumbnailShape = 9.0 / 16;
+    struct Look {
+        TextStyle title;
+        TextStyle figure;
+        /// The title shrinks to fit this share of the block's height.
+        double titleShare = 0;
+        /// Between the labels, and above and below the text on each backing.
+        double gap = 0;
+        /// From the block's corner to the stack.
+        double inset = 0;
+    };
 
-    Node& addThumbnail(const CampaignRecord& campaign, double width);
-    /// A figure of the order on a coloured backing.
-    Node& addLabel(const QString& text, Color backing, double room);
-    /// Lays the labels out in rows from the top left, each row as wide as the room at most; gives their
-    /// height.
-    static double flow(const std::vector<Node*>& labels, QPointF topLeft, double room);
+    /// Two thirds as high as wide with a picture, a third without.
+    static QSizeF blockSize(double width, bool hasPicture);
+    static Look lookOf(bool hasPicture);
+    void addThumbnail(const CampaignRecord& campaign, QSizeF size);
+    /// A text on a coloured backing, above the labels so far.
+    Node& stackLabel(const QString& text, const TextStyle& style, const Fit& fit, Color backing);
+
+    Look look_;
+    QPointF nextLabel_;
 };
 
 /// Where an order stands, in two lines and an explanation.

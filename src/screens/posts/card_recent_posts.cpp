@@ -25,6 +25,9 @@ constexpr double kRowHeight = 60;
 constexpr double kShortestBar = 40;
 constexpr double kLongestBar = 180;
 constexpr double kTallestCaption = 300;
+constexpr double kPictureShare = 0.5;
+constexpr double kPillShare = 0.56;
+constexpr double kPillHeight = 32;
 
 /// A post's date, a small bar for each of its figures, its engagement, its caption and its picture.
 class PostDetails : public View {
@@ -59,16 +62,16 @@ private:
         const TextStyle style = regular(18).aligned(Align::Left);
         auto& holder = add<Group>();
         if (const auto address = post.image_url()) {
-            auto& pill =
-                add<RoundedRect>(side, 32, 16, setup().COLOR_ACCENT).inside(box_, anchor::bottomRight);
+            auto& pill = add<RoundedRect>(kPillShare * box_.width(), kPillHeight, kPillHeight / 2,
+                                          setup().COLOR_ACCENT)
+                             .inside(box_, anchor::bottomRight);
             pill.toBack();
-            const double pictureSide = side - pill.height();
-            const QRectF square(pill.x() - pictureSide / 2, pill.y() - pictureSide, pictureSide, pictureSide);
+            const QRectF square = pictureSquare(pill.bounds(), box_.width());
             addPostPicture(holder.at(square.center()), centred(square.size()),
                            {.address = *address,
                             .fileName = QString::number(index + 1) + "recentImage.png",
                             .force_update = true},
-                           Framing::Whole, anchor::bottom);
+                           Framing::Whole);
             addText(ellipsized(text, kCaptionLength), style, fitted(side - 10, square.top() - box_.top() - 8))
                 .inside(box_, anchor::topRight);
         } else {
@@ -78,6 +81,12 @@ private:
         }
         if (postAddress(post))
             onPress(holder, [post] { openPost(post); });
+    }
+
+    /// Half as wide as the box, standing on the middle of the pill.
+    static QRectF pictureSquare(const QRectF& pill, double boxWidth) {
+        const double side = kPictureShare * boxWidth;
+        return {pill.center().x() - side / 2, pill.center().y() - side, side, side};
     }
 
     QRectF box_;

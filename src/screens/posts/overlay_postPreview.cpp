@@ -17,6 +17,13 @@ constexpr double kPictureShare = 0.7;
 constexpr double kCaptionShareWithPicture = 0.18;
 constexpr double kCaptionShareAlone = 0.35;
 
+/// A square across most of the panel, from its top left corner. A wide picture shows whole in it, not cut
+/// to its shape.
+QRectF pictureBox(double panelWidth) {
+    const double side = kPictureShare * panelWidth;
+    return {(panelWidth - side) / 2, kCardPadding, side, side};
+}
+
 }  // namespace
 
 overlay_postPreview::overlay_postPreview(Options options)
@@ -33,19 +40,16 @@ overlay_postPreview::overlay_postPreview(Options options)
     summary.caption().onTap([post] { openPost(post); });
 
     // The panel grows rather than let a long caption and many figures run over the picture.
-    const double headHeight = address ? kPictureShare * options_.width + 2 * kCardPadding : kTopBand;
+    const double headHeight = address ? pictureBox(options_.width).bottom() + kCardPadding : kTopBand;
     const double needed = headHeight + summary.height() + kButtonBand;
     auto& panel = add<RoundedRect>(options_.width, std::max(height, needed), kRadius, setup().COLOR_PRIMARY);
     panel.swallowTouches();
     panel.toBack();
     summary.topAt(panel.top() + headHeight + (panel.height() - needed) / 2);
-    // The picture fills the room under the close icon, whole: a square box would cut or shrink a wide frame.
     if (address) {
         const QString name = post.id().isEmpty() ? *address : post.id();
-        const QRectF box(panel.left() + kCardPadding, panel.top() + kTopBand,
-                         panel.width() - 2 * kCardPadding,
-                         summary.top() - kCardPadding - panel.top() - kTopBand);
-        addPostPicture(*this, box, {.address = *address, .fileName = name + ".png"}, Framing::Whole);
+        addPostPicture(*this, pictureBox(options_.width).translated(panel.bounds().topLeft()),
+                       {.address = *address, .fileName = name + ".png"}, Framing::Whole);
     }
     addButtons(panel);
 }

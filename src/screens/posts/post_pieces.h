@@ -72,11 +72,15 @@ public:
 };
 
 /// How a picture gets into a box of another shape without being stretched.
-enum class Framing { Cropped, Whole };
+enum class Framing {
+    /// Its middle fills the box.
+    Cropped,
+    /// It shows whole, in the middle of the box, and a blurred copy of it fills the rest.
+    Whole,
+};
 
-/// A picture from the web in `box`. One that is shown whole keeps to the box's `edge`.
-Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image, Framing framing,
-                      QPointF edge = anchor::centre);
+/// A picture from the web that fills `box`.
+Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image, Framing framing);
 
 /// Shows the post in the browser, if its link leads to the web.
 void openPost(const PostRecord& post);

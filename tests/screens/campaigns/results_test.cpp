@@ -63,31 +63,50 @@ TEST_F(CampaignResults, TilesPopInOnlyAtTheFirstLookAtFinalResults) {
     EXPECT_FALSE(saveFile().orders().contains("8"));
 }
 
-TEST_F(CampaignResults, ThePreviewShowsTheWholeThumbnailAndItsFiguresApart) {
+TEST_F(CampaignResults, ThePreviewStacksItsFiguresUpwardOverTheThumbnailThatFillsIt) {
     const std::optional<QString> thumbnail = sampleAccount(*this, "blinkclips").posts().at(0).image_url();
     ASSERT_TRUE(thumbnail);
+    const QString longTitle = QString("A title that goes on and on, ").repeated(8);
     for (const std::optional<QString>& address : {thumbnail, std::optional<QString>()}) {
-        auto& page = open(address ? Json::object({{"image_url", *address}}) : Json::object());
-        wait(500);
-        const auto& preview = find<CampaignPreview>();
-        std::vector<QRectF> parts;
-        for (const char* text : {"My video", "1.5K Views", "views: de", "1,350 Coins", "12.31.1999"})
-            parts.push_back(see(text).contentBounds());
-        EXPECT_EQ(parts[1].top(), parts[4].top()) << "the figures share a row";
-        for (const RoundedRect* shape : all<RoundedRect>(preview)) {
-            if (shape->picture()) {
-                const QSizeF shown = shape->size();
-                EXPECT_NEAR(shown.width() / shown.height(), 16.0 / 9, 0.01) << "a thumbnail is not cut";
-                parts.push_back(shape->contentBounds());
+        for (const QString& title : {QString("My video"), longTitle}) {
+            SCOPED_TRACE((address ? "with a picture, " : "without, ") + title.left(10));
+            const Json changes = Json::object({{"title", title}});
+            if (address)
+                changes.set("image_url", *address);
+            auto& page = open(changes);
+            wait(500);
+            const auto& preview = find<CampaignPreview>();
+            const QRectF block = preview.contentBounds();
+            EXPECT_NEAR(block.height(), block.width() * (address ? 2.0 / 3 : 1.0 / 3), 0.01);
+
+            std::vector<const Shape*> pictures;
+            for (const RoundedRect* shape : all<RoundedRect>(preview)) {
+                EXPECT_TRUE(block.contains(shape->contentBounds()));
+                if (shape->picture())
+                    pictures.push_back(shape);
             }
+            ASSERT_EQ(pictures.size(), address ? 1u : 0u);
+            if (address) {
+                EXPECT_EQ(pictures[0]->contentBounds(), block);
+                const QSizeF shown = pictures[0]->picture().size();
+                EXPECT_NEAR(shown.width() / shown.height(), 1.5, 0.01) << "cropped to the block, not shrunk";
+            }
+
+            // From the bottom left corner upwards, each clear of the one below.
+            std::vector<QRectF> labels;
+            for (const QString& text : {title, QString("1.5K Views"), QString("views: de"),
+                                        QString("1,350 Coins"), QString("12.31.1999")})
+                labels.push_back(see(text).contentBounds());
+            EXPECT_LT(block.bottom() - labels[0].bottom(), 25);
+            EXPECT_LT(labels[0].left() - block.left(), 25);
+            EXPECT_LE(labels[0].height(), (address ? 0.18 : 0.35) * block.height() + 0.01);
+            for (size_t index = 1; index < labels.size(); ++index) {
+                EXPECT_NEAR(labels[index].left(), labels[0].left(), 0.01);
+                EXPECT_LT(labels[index].bottom(), labels[index - 1].top()) << index;
+            }
+            EXPECT_GT(labels.back().top(), block.top());
+            page.clean();
         }
-        EXPECT_EQ(parts.size(), address ? 6u : 5u);
-        for (size_t one = 0; one < parts.size(); ++one) {
-            EXPECT_TRUE(preview.contentBounds().contains(parts[one]));
-            for (size_t other = one + 1; other < parts.size(); ++other)
-                EXPECT_FALSE(parts[one].intersects(parts[other])) << one << " over " << other;
-        }
-        page.clean();
     }
 }
 

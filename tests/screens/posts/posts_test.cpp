@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/setup.h"
 #include "drive/driver.h"
+#include "drive/sample_accounts.h"
 #include "engine/widgets/indicators.h"
 #include "kit/base/card_stack.h"
 #include "kit/dialogs/video_popup.h"
@@ -41,6 +42,25 @@ PostRecord video(double engagement = 15345) {
 class Posts : public testing::Test {
 protected:
     Posts() { stack.pushSpacer(600); }
+
+    /// A post with a wide picture of the sandbox's, or with one that is not there.
+    PostRecord videoWithPicture(bool isThere = true) {
+        const PostRecord post = video();
+        post.json().set("id", isThere ? "7" : "lost");
+        post.json().set("image_url", isThere ? *sampleAccount(driver, "blinkclips").posts().at(0).image_url()
+                                             : driver.sandbox().address() + "no-such-picture.jpg");
+        return post;
+    }
+
+    /// The shapes that show a picture, in drawing order.
+    std::vector<const Shape*> picturesIn(const Group& group) const {
+        std::vector<const Shape*> pictures;
+        for (const RoundedRect* shape : driver.all<RoundedRect>(group)) {
+            if (shape->picture())
+                pictures.push_back(shape);
+        }
+        return pictures;
+    }
 
     Rect& bar(int index) const { return driver.find<PostBars>().bar(index); }
     static QStringList events() { return localUsageAnalytics().names(); }
@@ -158,6 +178,41 @@ TEST_F(Posts, ThePopUpOpensTheLinkAndReportsHowItWasLeft) {
     EXPECT_THAT(events(), IsSupersetOf({"toppostsOpenLink", "toppostsOpenProfile"}));
 }
 
+TEST_F(Posts, ThePopUpShowsAWidePictureWholeInASquareUnderItsTopEdge) {
+    for (const bool isThere : {true, false}) {
+        SCOPED_TRACE(isThere ? "a picture" : "a picture that never comes");
+        auto& popUp = present<overlay_postPreview>(stack, {.post = videoWithPicture(isThere)});
+        driver.wait(400);
+        const double width = cardWidth();
+        const RoundedRect* panel = nullptr;
+        for (const RoundedRect* shape : driver.all<RoundedRect>(popUp))
+            panel = shape->width() == width && !shape->picture() ? shape : panel;
+        ASSERT_TRUE(panel);
+        const QRectF edges = panel->contentBounds();
+
+        const std::vector<const Shape*> pictures = picturesIn(popUp);
+        ASSERT_EQ(pictures.size(), 2u) << "the picture over a blurred copy that fills its box";
+        const QRectF box = pictures[0]->contentBounds();
+        EXPECT_EQ(box.size(), QSizeF(0.7 * width, 0.7 * width));
+        EXPECT_DOUBLE_EQ(box.center().x(), edges.center().x());
+        EXPECT_DOUBLE_EQ(box.top(), edges.top() + 15);
+        const QRectF shown = pictures[1]->contentBounds();
+        EXPECT_EQ(shown.center(), box.center());
+        if (isThere) {
+            EXPECT_EQ(shown.size(), QSizeF(box.width(), box.width() * 9 / 16))
+                << "whole, and as wide as the box";
+        } else {
+            EXPECT_EQ(shown, box);
+            EXPECT_EQ(pictures[1]->picture().name(), "QV_Modules/images/emptyImage.png");
+        }
+        EXPECT_LT(box.bottom(), driver.see("Spring").contentBounds().top());
+        popUp.clean();
+    }
+    present<overlay_postPreview>(stack, {.post = video()});
+    driver.wait(400);
+    EXPECT_THAT(picturesIn(stage().root()), IsEmpty());
+}
+
 TEST_F(Posts, TheOlderCardSlidesToTheChosenPostsDetailsAndBack) {
     stack.push<card_recent_posts>({.user_posts = {video(), video(2500)}});
     driver.see("15,345 points");
@@ -168,6 +223,34 @@ TEST_F(Posts, TheOlderCardSlidesToTheChosenPostsDetailsAndBack) {
     tapAndWait("BACK");
     driver.see("2,500 engagement points. Taken 1192 days ago.");
     EXPECT_FALSE(driver.sees("ENGAGEMENT"));
+}
+
+TEST_F(Posts, TheOlderCardsDetailsShowThePictureInAHalfWideSquareOnItsPill) {
+    auto& card = stack.push<card_recent_posts>({.user_posts = {videoWithPicture()}});
+    driver.tap(bar(0));
+    tapAndWait("VIEW");
+    // The chart's box is 25 in from each side of the card.
+    const double boxWidth = card.width() - 50;
+    const std::vector<const Shape*> pictures = picturesIn(card);
+    ASSERT_EQ(pictures.size(), 2u);
+    const QRectF square = pictures[0]->contentBounds();
+    EXPECT_EQ(square.size(), QSizeF(0.5 * boxWidth, 0.5 * boxWidth));
+    const QRectF shown = pictures[1]->contentBounds();
+    EXPECT_EQ(shown.size(), QSizeF(square.width(), square.width() * 9 / 16));
+    EXPECT_EQ(shown.center(), square.center());
+
+    const QSizeF pillSize(0.56 * boxWidth, 32);
+    std::vector<QRectF> pills;
+    for (const RoundedRect* shape : driver.all<RoundedRect>(card)) {
+        if (shape->size() == QSizeF(0.56 * boxWidth, 32))
+            pills.push_back(shape->contentBounds());
+    }
+    ASSERT_EQ(pills.size(), 1u);
+    const QRectF pill = pills[0];
+    EXPECT_DOUBLE_EQ(square.bottom(), pill.center().y()) << "the square stands on the pill";
+    EXPECT_DOUBLE_EQ(square.center().x(), pill.center().x());
+    EXPECT_LE(pill.right(), card.contentBounds().center().x() + boxWidth / 2);
+    EXPECT_LT(driver.see("Spring").contentBounds().bottom(), square.top());
 }
 
 TEST_F(Posts, TheScheduleExpandsSwitchesToTheWorldAndCollapsesOnUpdate) {
