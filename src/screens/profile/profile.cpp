@@ -29,8 +29,7 @@ profile::profile(Options options) : View("profile"), options_(std::move(options)
         record().setUsername(*options_.parsed_username);
     username_ = record().username();
     readRecord();
-    stackedAsTracked_ = listed_ = promotion_.has_value();
-    record().setTracking(stackedAsTracked_);
+    record().setTracking(promotion_.has_value());
 
     auto& background = add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY);
     background.swallowTouches();
@@ -113,17 +112,13 @@ void profile::update(const AccountRecord& data) {
 void profile::startApiListener() {
     stopApiListener();
     apiListener_ = listen(QVG().api, [this](const ApiReply& reply) {
-        if (reply.apiName() != "get_promotions" || !reply.promotions())
-            return;
-        listed_ = findTracked(*reply.promotions(), record().username()).has_value();
-        reloadWhenUncovered();
+        if (reply.apiName() == "get_promotions" && reply.promotions())
+            reloadWhenUncovered();
     });
 }
 
 void profile::reloadWhenUncovered() {
     reloadWait_.cancel();
-    if (listed_ == stackedAsTracked_)
-        return;
     if (isCovered())
         reloadWait_ = after(kCoverCheckMs, [this] { reloadWhenUncovered(); });
     else
