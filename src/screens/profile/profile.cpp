@@ -1,5 +1,7 @@
 #include "screens/profile/profile.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "core/setup.h"
 #include "data/events/milestones.h"
@@ -21,6 +23,24 @@ constexpr double kShareIconSide = 40;
 constexpr double kUndisturbedMs = 2000;
 /// How often a screen that waits to be rebuilt looks whether its pages have closed.
 constexpr double kCoverCheckMs = 100;
+
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* inner = &node; inner; inner = inner->parent()) {
+        if (inner == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the node, or one inside it, keeps a page that it opened. Pages lie outside the screen; what a
+/// card ties to itself within it, such as a tip's underline, is not one.
+bool holdsAPage(const Node& node, const Node& screen) {
+    if (node.keepsAny([&screen](const Node& kept) { return !isWithin(kept, screen); }))
+        return true;
+    const auto* group = dynamic_cast<const Group*>(&node);
+    return group && std::ranges::any_of(group->children(),
+                                        [&screen](const Node* child) { return holdsAPage(*child, screen); });
+}
 
 }  // namespace
 
@@ -123,6 +143,10 @@ void profile::reloadWhenUncovered() {
         reloadWait_ = after(kCoverCheckMs, [this] { reloadWhenUncovered(); });
     else
         call(options_.reloadMe);
+}
+
+bool profile::isCovered() const {
+    return holdsAPage(*this, *this) || milestone_;
 }
 
 profile::Place profile::place() const {

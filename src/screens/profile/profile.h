@@ -87,7 +87,8 @@ private:
     /// Asks for a new screen, but not while a page opened from the screen is there: what the user does on it
     /// would be lost.
     void reloadWhenUncovered();
-    bool isCovered() const { return keepsAny() || milestone_; }
+    /// Whether the screen, or one of its cards, has a page open: an editor, a graph, a card's own pane.
+    bool isCovered() const;
 
     // The cards, from the top: profile_cards.cpp.
     void stackCards();

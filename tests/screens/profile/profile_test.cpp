@@ -166,6 +166,8 @@ TEST_F(AccountScreen, WaitsForThePagesOpenedFromItToCloseBeforeAskingForANewScre
         {"graph", [&] { driver.tap("stat_value.png"); }, closeTopmost},
         {"calendar", [&] { driver.tap("MAY"); }, closeTopmost},
         {"share card", [&] { screen.share(); }, closeTopmost},
+        // A card's own page is the screen's too.
+        {"accuracy pane", [&] { driver.tap("accuracy_1.png"); }, closeTopmost},
     };
     for (const auto& [page, openPage, closePage] : pages) {
         openPage();
