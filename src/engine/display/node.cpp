@@ -61,8 +61,10 @@ void Node::keep(Node& other) {
     extras().kept.emplace_back(other);
 }
 
-bool Node::keepsAny() const {
-    return extras_ && std::ranges::any_of(extras_->kept, [](const Weak<Node>& node) { return bool(node); });
+bool Node::keepsAny(const std::function<bool(const Node&)>& which) const {
+    return extras_ && std::ranges::any_of(extras_->kept, [&which](const Weak<Node>& node) {
+               return node && (!which || which(*node));
+           });
 }
 
 void Node::toFront() {

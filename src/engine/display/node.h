@@ -45,8 +45,9 @@ public:
     /// Cleans `other`, which may lie anywhere on the stage, together with this node.
     void keep(Node& other);
 
-    /// Whether something that `keep` tied to this node is still there: a page opened from it, say.
-    bool keepsAny() const;
+    /// Whether something that `keep` tied to this node is still there, of what `which` picks when given: a
+    /// page opened from it, say.
+    bool keepsAny(const std::function<bool(const Node&)>& which = {}) const;
 
     Group* parent() const { return parent_; }
     void toFront();

@@ -23,13 +23,21 @@ void scene_main::addProfile(const ShownProfile& shown) {
     logEvent("openClaimedProfile");
     const AccountRecord record = shown.profile();
     prepareForScreen(record);
+    // A new tab of the same account, asked for by every tracked list, comes back to where the user was.
+    std::optional<profile::Place> place;
     if (profileTabIsOutdated_ ||
-        ShownProfile(saveFile().lastGoalProfile()).profile().username() != record.username())
+        ShownProfile(saveFile().lastGoalProfile()).profile().username() != record.username()) {
+        if (profileTab_ && profileTab_->record().username() == record.username())
+            place = profileTab_->place();
         profileTab_.clean();
+    }
     trackingList_.clean();
     emptyProfile_.clean();
-    if (!profileTab_)
+    if (!profileTab_) {
         addProfileTab(shown);
+        if (place)
+            profileTab_->comeBackTo(*place);
+    }
     // A tab that stays keeps its own record. Later answers and edits go there, so its successor needs that
     // one.
     saveFile().setLastGoalProfile(

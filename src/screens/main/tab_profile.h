@@ -16,6 +16,8 @@ public:
 
     const AccountRecord& record() const { return screen_.record(); }
     void update(const AccountRecord& data) { screen_.update(data); }
+    profile::Place place() const { return screen_.place(); }
+    void comeBackTo(const profile::Place& place) { screen_.comeBackTo(place); }
 
     void show() override {
         TabPage::show();

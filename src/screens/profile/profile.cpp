@@ -1,5 +1,7 @@
 #include "screens/profile/profile.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "core/setup.h"
 #include "data/events/milestones.h"
@@ -22,6 +24,24 @@ constexpr double kUndisturbedMs = 2000;
 /// How often a screen that waits to be rebuilt looks whether its pages have closed.
 constexpr double kCoverCheckMs = 100;
 
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* inner = &node; inner; inner = inner->parent()) {
+        if (inner == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the node, or one inside it, keeps a page that it opened. Pages lie outside the screen; what a
+/// card ties to itself within it, such as a tip's underline, is not one.
+bool holdsAPage(const Node& node, const Node& screen) {
+    if (node.keepsAny([&screen](const Node& kept) { return !isWithin(kept, screen); }))
+        return true;
+    const auto* group = dynamic_cast<const Group*>(&node);
+    return group && std::ranges::any_of(group->children(),
+                                        [&screen](const Node* child) { return holdsAPage(*child, screen); });
+}
+
 }  // namespace
 
 profile::profile(Options options) : View("profile"), options_(std::move(options)) {
@@ -29,8 +49,7 @@ profile::profile(Options options) : View("profile"), options_(std::move(options)
         record().setUsername(*options_.parsed_username);
     username_ = record().username();
     readRecord();
-    stackedAsTracked_ = listed_ = promotion_.has_value();
-    record().setTracking(stackedAsTracked_);
+    record().setTracking(promotion_.has_value());
 
     auto& background = add<Rect>(options_.width, options_.height, setup().COLOR_PRIMARY);
     background.swallowTouches();
@@ -113,21 +132,21 @@ void profile::update(const AccountRecord& data) {
 void profile::startApiListener() {
     stopApiListener();
     apiListener_ = listen(QVG().api, [this](const ApiReply& reply) {
-        if (reply.apiName() != "get_promotions" || !reply.promotions())
-            return;
-        listed_ = findTracked(*reply.promotions(), record().username()).has_value();
-        reloadWhenUncovered();
+        if (reply.apiName() == "get_promotions" && reply.promotions())
+            reloadWhenUncovered();
     });
 }
 
 void profile::reloadWhenUncovered() {
     reloadWait_.cancel();
-    if (listed_ == stackedAsTracked_)
-        return;
     if (isCovered())
         reloadWait_ = after(kCoverCheckMs, [this] { reloadWhenUncovered(); });
     else
         call(options_.reloadMe);
+}
+
+bool profile::isCovered() const {
+    return holdsAPage(*this, *this) || milestone_;
 }
 
 profile::Place profile::place() const {

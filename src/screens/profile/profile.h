@@ -32,7 +32,7 @@ public:
 
         /// Tracking has started, or stopped.
         std::function<void(const AccountRecord&, bool didTrack)> profileTrackingCallback;
-        /// Asks for a new screen in place of this one, since the tracked list has changed.
+        /// Asks for a new screen in place of this one: tracking has stopped, or a tracked list has come.
         Callback reloadMe;
 
         /// The screen has been hidden.
@@ -70,8 +70,8 @@ public:
     /// Scrolls to the first card of the place that this screen stacks too.
     void comeBackTo(const Place& place);
 
-    /// Follows the tracked lists that the backend sends, and asks for a new screen when one of them changes
-    /// whether the account is tracked.
+    /// Follows the tracked lists that the backend sends, and asks for a new screen on each of them: it brings
+    /// the account's latest series, and may have added or dropped the account.
     void startApiListener();
     void stopApiListener() { apiListener_.cancel(); }
 
@@ -84,10 +84,11 @@ private:
     /// On the next milestone that the account has reached, if there is one.
     void congratulate();
 
-    /// Asks for a new screen when the latest tracked list disagrees with the stack, but not while a page
-    /// opened from the screen is there: what the user does on it would be lost.
+    /// Asks for a new screen, but not while a page opened from the screen is there: what the user does on it
+    /// would be lost.
     void reloadWhenUncovered();
-    bool isCovered() const { return keepsAny() || milestone_; }
+    /// Whether the screen, or one of its cards, has a page open: an editor, a graph, a card's own pane.
+    bool isCovered() const;
 
     // The cards, from the top: profile_cards.cpp.
     void stackCards();
@@ -149,10 +150,6 @@ private:
     QString username_;
     /// Nothing for an account that is not tracked.
     std::optional<PromotionRecord> promotion_;
-    /// Whether the stack was built for a tracked account, which decides the cards that it has.
-    bool stackedAsTracked_ = false;
-    /// Whether the latest tracked list holds the account.
-    bool listed_ = false;
     /// The latest that an answer has brought.
     std::optional<Sentiments> statistics_;
 

@@ -1,5 +1,6 @@
 #include "data/records/history_entry.h"
 #include "data/records/tracked_list.h"
+#include "engine/display/text.h"
 #include "engine/widgets/indicators.h"
 #include "fixture.h"
 #include "kit/base/card_stack.h"
@@ -254,26 +255,63 @@ void untrackEverything(MainApp& app) {
                          Fault::edit([](const Json& data) { data.set("promotions", Json::array()); }));
 }
 
-TEST(Resume, LeavesAScrolledAccountWhereItWasAndRebuildsItThereWhenItsTrackingChanged) {
+TEST(Resume, RebuildsAScrolledAccountWhereItWasOnEveryTrackedList) {
     MainApp app;
     app.open({.username = "@retrorook"});
     const auto viewTop = [&] { return app.find<CardStack>().offset().y(); };
     const auto predictionTop = [&] { return app.find<card_prediction>().top(); };
     app.find<CardStack>().scrollTo({0, predictionTop() + 37});
-    const QString screen = app.find<profile>().id();
     for (const qint64 away : {200, 400}) {
+        const QString screen = app.find<profile>().id();
         const size_t fetched = app.calls("get_promotions");
         resumeAfter(app, away);
         EXPECT_EQ(app.calls("get_promotions"), fetched + (away > 300)) << away;
-        EXPECT_EQ(app.find<profile>().id(), screen) << away;
+        EXPECT_EQ(app.find<profile>().id() != screen, away > 300) << away;
         EXPECT_EQ(viewTop(), predictionTop() + 37) << away;
     }
 
     app.sandbox().track("retrorook");
     resumeAfter(app, 400);
-    EXPECT_NE(app.find<profile>().id(), screen);
     EXPECT_THAT(app.all<card_dashboard>(), testing::SizeIs(1));
     EXPECT_EQ(viewTop(), predictionTop() + 37);
+}
+
+/// What the dashboard of the topmost account screen says, from the top.
+QStringList dashboardTexts(const MainApp& app) {
+    QStringList texts;
+    for (const Text* text : app.all<Text>(app.find<card_dashboard>()))
+        texts += text->text();
+    return texts;
+}
+
+TEST(Resume, RebuildsTheProfileTabWithTheLatestFiguresWhereItWas) {
+    // Within the reuse window the tab is rebuilt from the record that it showed, and after it from a lookup.
+    const std::pair<qint64, QString> cases[] = {{400, "7 minutes"}, {7200, "2 hours"}};
+    for (const auto& [away, age] : cases) {
+        MainApp app({.prepare = [](Sandbox& sandbox) { sandbox.track("retrorook"); }});
+        app.press("Profile");
+        app.wait(2000);
+        app.tap(QPointF(20, 200));  // Past the milestone that the account has reached.
+        app.settle();
+        const auto viewTop = [&] { return app.find<CardStack>().offset().y(); };
+        const auto predictionTop = [&] { return app.find<card_prediction>().top(); };
+        app.find<CardStack>().scrollTo({0, predictionTop() + 37});
+        const QString tab = app.find<profile>().id();
+        const size_t lookups = app.calls("get_info_cache");
+
+        resumeAfter(app, away);
+        EXPECT_NE(app.find<profile>().id(), tab) << away;
+        EXPECT_TRUE(app.sees("Follower prediction is based on " + age + " of data.")) << away;
+        EXPECT_EQ(app.calls("get_info_cache"), lookups + (away > 1200)) << away;
+        EXPECT_EQ(viewTop(), predictionTop() + 37) << away;
+
+        // The same figures as the account shows when it is opened again.
+        const QStringList after = dashboardTexts(app);
+        app.press("Home");
+        app.find<scene_main>().openProfile(app.idOf("retrorook"));
+        app.settle();
+        EXPECT_EQ(dashboardTexts(app), after) << away;
+    }
 }
 
 TEST(Resume, KeepsAGoalBeingTypedAndRebuildsTheTabOnlyOnceTheEditorHasClosed) {
@@ -291,11 +329,16 @@ TEST(Resume, KeepsAGoalBeingTypedAndRebuildsTheTabOnlyOnceTheEditorHasClosed) {
         EXPECT_TRUE(app.sees("12600")) << away;
         EXPECT_EQ(app.find<profile>().id(), tab) << away;
     }
+    app.press("Save");
+    EXPECT_NE(app.find<profile>().id(), tab);
+    EXPECT_TRUE(app.sees("Reach 12,600 subscribers in 4 weeks"));
 
+    app.wait(2000);
+    app.tap(QPointF(20, 200));  // Past the next milestone, which the new tab shows.
     untrackEverything(app);
+    app.press("ADD GOAL");
     resumeAfter(app, 400);
-    EXPECT_TRUE(app.sees("12600"));
-    EXPECT_EQ(app.find<profile>().id(), tab);
+    EXPECT_TRUE(app.sees("PRESETS"));
     app.back();
     app.settle();
     EXPECT_TRUE(app.all<profile>().empty());

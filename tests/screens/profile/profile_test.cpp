@@ -59,11 +59,6 @@ protected:
         driver.wait(100);
     }
 
-    void untrackEverything() {
-        driver.sandbox().inject("get_promotions",
-                                Fault::edit([](const Json& data) { data.set("promotions", Json::array()); }));
-    }
-
     void answer(const QString& button) {
         driver.wait(400);
         driver.tap(button);
@@ -140,31 +135,28 @@ TEST_F(AccountScreen, TheBackKeyClosesOnlyAnUntrackedAccount) {
     EXPECT_EQ(saveFile().searchcount(), 2);
 }
 
-TEST_F(AccountScreen, AsksForANewScreenOnlyWhenATrackedListChangesWhetherTheAccountIsTracked) {
+TEST_F(AccountScreen, AsksForANewScreenOnEveryTrackedListButNotWhenClosed) {
+    // A list that leaves the tracking as it was brings the account's latest series all the same.
     profile& screen = open();
-    fetchTrackedList();
-    driver.sandbox().track("retrorook");
     driver.sandbox().inject("get_promotions", Fault::error(500).once());
     fetchTrackedList();
     EXPECT_THAT(calls, IsEmpty());
     fetchTrackedList();
-    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("reload"));
+    driver.sandbox().track("retrorook");
+    fetchTrackedList();
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("reload", "reload"));
     screen.hide();
     fetchTrackedList();
     EXPECT_THAT(std::exchange(calls, {}), ElementsAre("hidden"));
     screen.clean();
 
-    trackSample(driver, "retrorook", 20);
     open({.isTab = true}).hide();
-    fetchTrackedList();
-    untrackEverything();
     fetchTrackedList();
     EXPECT_THAT(calls, ElementsAre("hidden", "reload"));
 }
 
 TEST_F(AccountScreen, WaitsForThePagesOpenedFromItToCloseBeforeAskingForANewScreen) {
     trackSample(driver, "retrorook", 40);
-    untrackEverything();
     profile& screen = open({.isTab = true});
     const auto closeTopmost = [&] { driver.back(); };
     const std::vector<std::tuple<QString, Callback, Callback>> pages = {
@@ -174,6 +166,8 @@ TEST_F(AccountScreen, WaitsForThePagesOpenedFromItToCloseBeforeAskingForANewScre
         {"graph", [&] { driver.tap("stat_value.png"); }, closeTopmost},
         {"calendar", [&] { driver.tap("MAY"); }, closeTopmost},
         {"share card", [&] { screen.share(); }, closeTopmost},
+        // A card's own page is the screen's too.
+        {"accuracy pane", [&] { driver.tap("accuracy_1.png"); }, closeTopmost},
     };
     for (const auto& [page, openPage, closePage] : pages) {
         openPage();
@@ -192,7 +186,6 @@ TEST_F(InstagramAccountScreen, WaitsForTheLiveCountToClose) {
     open();
     driver.tap("VIEW LIVE FOLLOWERS");
     ASSERT_THAT(driver.all<overlay_liveGraph>(), testing::SizeIs(1));
-    driver.sandbox().track("retrorook");
     fetchTrackedList();
     driver.wait(2000);
     EXPECT_THAT(calls, IsEmpty());
