@@ -26,6 +26,8 @@ public:
 
     player& fighter(int side) { return corner(side).fighter; }
     const throwing_weapon& launcher(int side) { return corner(side).launcher; }
+    /// The name that is kept above that side's head, if any.
+    const Node* name(int side) const { return corners_.at(side - 1).name.get(); }
 
     /// Puts someone else in charge of a fighter.
     void setEngine(int side, std::unique_ptr<FighterAI> engine) { corner(side).engine = std::move(engine); }
