@@ -20,6 +20,7 @@ public:
     Match(FightShow& show, FightShowOptions options);
 
     void attachNameToPlayer(int side, Node& name, Node* profilePic);
+    void onNamesPlaced(std::function<void(const QRectF& page)> place) { onNamesPlaced_ = std::move(place); }
     void ko_game();
     Picture screenshot(const QRectF& bounds);
     void clean();
@@ -72,6 +73,8 @@ private:
     QRectF bodies();
     void holdBodiesInView();
     void placeNames();
+    void keepNamesOn(const QRectF& page);
+    void keepArrowsAboveNames();
     void serveRequests(int side);
     void startCinematic(int side);
     void launchItems(int side);
@@ -95,8 +98,9 @@ private:
     QRectF namePlates() const;
     QRectF bandHeight(const QRectF& square, double x) const;
     QRectF trackingArrow(int side);
+    void keepForPicture(SharePose& pose);
     void poseForPicture(const QRectF& square, SharePose& pose);
-    void keepNamePlatesIn(const QRectF& square, SharePose& pose);
+    void keepNamePlatesIn(const QRectF& square);
     void settleHud();
     void startSlowMotion();
     void checkResult();
@@ -115,6 +119,7 @@ private:
     Weak<overlay_game_countdown> countdown_;
     Weak<Node> cinematic_;
     Weak<Node> title_;
+    std::function<void(const QRectF& page)> onNamesPlaced_;
 
     GameState state_ = GAME_STATE_LOADING;
     bool isPaused_ = false;
