@@ -110,7 +110,11 @@ void Match::knockOut() {
     call(options_.onScreenshotBegin);
 }
 
+/// The view widens for the picture alone: it is put back with the rest of the picture's layout before the
+/// next frame is painted, so that the screen glides on from where it was rather than jump out and creep
+/// back in.
 void Match::takeSharePicture() {
+    const camera view = arena_.view();
     {
         SharePose pose;
         keepForPicture(pose);
@@ -122,6 +126,8 @@ void Match::takeSharePicture() {
         if (!hasEnded())
             screenshot(square);
     }
+    if (!hasEnded())
+        arena_.restoreView(view);
     NG().gameOverTakingPicture = false;
 }
 

@@ -100,9 +100,9 @@ TEST_F(Flung, OnEveryScreenTheWallsStandWhereTheStreetFillsTheWidestView) {
     }
 }
 
-// The share picture places each plate over its own head from its own view, with each arrow clear above its
-// plate.
-TEST_F(Flung, AKnockoutsPictureKeepsEachPlateOverItsHeadAndEachArrowInSight) {
+// The share picture widens the view for itself alone: the screen glides on through the knockout, and the
+// picture places each plate over its own head from its own view, with each arrow clear above its plate.
+TEST_F(Flung, AKnockoutGlidesOnAndItsPictureKeepsEachPlateOverItsHeadAndEachArrowInSight) {
     const struct {
         QSizeF screen;
         const char* left;
@@ -143,14 +143,17 @@ TEST_F(Flung, AKnockoutsPictureKeepsEachPlateOverItsHeadAndEachArrowInSight) {
         state(2).x = finish.loserX;
         state(1).x = finish.loserX - finish.distance;
         match().fighter(1).aForceDamage = true;
-        double arrowInPlay = 0;
+        double largestStep = 0, arrowInPlay = 0;
         for (const double end = loop().elapsedMs() + 60000;
              match().gameState() != GAME_STATE_RESULT && loop().elapsedMs() < end;) {
+            const double before = match().arena().zoom();
             loop().advance();
+            largestStep = std::max(largestStep, std::abs(match().arena().zoom() - before));
             for (const int side : {1, 2})
                 arrowInPlay = std::max(arrowInPlay, arrowUnderPlate(match(), side, metrics().screenRect()));
         }
         ASSERT_TRUE(plateFromHead) << qPrintable(name);
+        EXPECT_LE(largestStep, kLargestStep) << qPrintable(name);
         EXPECT_LE(*plateFromHead, 80) << qPrintable(name);
         EXPECT_LE(*arrowInPicture, 0.25) << qPrintable(name);
         EXPECT_LE(arrowInPlay, 0.25) << qPrintable(name);
