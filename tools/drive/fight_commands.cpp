@@ -82,6 +82,9 @@ void framingCommand(const Step& step) {
         total.largestStep = std::max(total.largestStep, framing.largestStep);
         total.jumps += framing.jumps;
         total.wall = std::max(total.wall, framing.wall);
+        total.plateFromHead = std::max(total.plateFromHead, framing.plateFromHead);
+        total.arrowCoveredInPlay = std::max(total.arrowCoveredInPlay, framing.arrowCoveredInPlay);
+        total.arrowCoveredInPicture = std::max(total.arrowCoveredInPicture, framing.arrowCoveredInPicture);
     }
     step.print(QString("%1 matches: the last scene cuts a body in %2; the share picture in %3; "
                        "%4 of %5 frames cut one, by up to %6")
@@ -98,6 +101,11 @@ void framingCommand(const Step& step) {
                    .arg(total.framesInPlay)
                    .arg(Framing::kLargestGlide)
                    .arg(total.wall, 0, 'f', 0));
+    step.print(QString("in the share picture a name plate stands up to %1 px from its head; its plate covers "
+                       "up to %2 % of an arrow in play and up to %3 % in the share picture")
+                   .arg(total.plateFromHead, 0, 'f', 0)
+                   .arg(100 * total.arrowCoveredInPlay, 0, 'f', 0)
+                   .arg(100 * total.arrowCoveredInPicture, 0, 'f', 0));
 }
 
 }  // namespace vl

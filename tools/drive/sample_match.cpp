@@ -7,6 +7,7 @@
 #include "engine/display/text.h"
 #include "fight/kit/globals.h"
 #include "fight/match/match.h"
+#include "fight/overlays/overlay_player_indicator.h"
 #include "fight/rules/character_data.h"
 #include "screens/compare/fight_page.h"
 #include "screens/compare/fighter_names.h"
@@ -75,6 +76,28 @@ QString describeStall(Match& match) {
     return text;
 }
 
+/// Whether it shows: it and all that holds it are visible, and not wholly clear.
+bool isShown(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (!at->isVisible() || at->alpha() == 0)
+            return false;
+    }
+    return true;
+}
+
+/// Two name plates that stand side by side no farther apart than this have given way to each other.
+constexpr double kPressedApart = 10;
+
+bool arePressedTogether(const QRectF& first, const QRectF& second) {
+    const bool isLevel = first.top() < second.bottom() && second.top() < first.bottom();
+    const double apart = std::max(first.left(), second.left()) - std::min(first.right(), second.right());
+    return isLevel && apart <= kPressedApart;
+}
+
+double area(const QRectF& box) {
+    return box.isEmpty() ? 0 : box.width() * box.height();
+}
+
 /// Far enough apart that two series share no match.
 constexpr quint64 kSeriesStride = 1000003;
 
@@ -103,8 +126,12 @@ void watchZoom(Framing& framing, const Match& match, std::optional<double>& zoom
         framing.largestStep = std::max(framing.largestStep, step);
         framing.jumps += step > Framing::kLargestGlide + Framing::kRounding ? 1 : 0;
     }
-    zoomInPlay = match.isGameOver() ? std::nullopt : std::optional(zoom);
+    zoomInPlay = match.gameState() == GAME_STATE_RESULT ? std::nullopt : std::optional(zoom);
     framing.wall = match.arena().rightWall();
+}
+
+double arrowsUnderPlates(Match& match, const QRectF& seen) {
+    return std::max(arrowUnderPlate(match, 1, seen), arrowUnderPlate(match, 2, seen));
 }
 
 }  // namespace
@@ -117,6 +144,36 @@ double bodiesOutside(Match& match, const QRectF& bounds) {
                         bounds.top() - body.top(), body.bottom() - bounds.bottom()});
     }
     return cut;
+}
+
+double namePlatesFromHeads(Match& match) {
+    std::vector<QRectF> plates;
+    std::vector<double> offsets;
+    for (const int side : {1, 2}) {
+        const Node* name = match.name(side);
+        if (!name || !isShown(*name))
+            continue;
+        plates.push_back(name->contentBounds());
+        offsets.push_back(plates.back().center().x() -
+                          match.fighter(side).playerSkeleton.getHeadPosition().center().x());
+    }
+    if (plates.size() == 2 && arePressedTogether(plates[0], plates[1]))
+        return std::abs(offsets[0] + offsets[1]) / 2;
+    double farthest = 0;
+    for (const double offset : offsets)
+        farthest = std::max(farthest, std::abs(offset));
+    return farthest;
+}
+
+double arrowUnderPlate(Match& match, int side, const QRectF& seen) {
+    const overlay_player_indicator* indicator = match.fighter(side).indicator();
+    const Node* name = match.name(side);
+    if (!indicator || !name || !isShown(indicator->arrow()) || !isShown(*name))
+        return 0;
+    const QRectF arrow = indicator->arrow().contentBounds();
+    if (!arrow.intersects(seen) || area(arrow) == 0)
+        return 0;
+    return area(arrow & name->contentBounds()) / area(arrow);
 }
 
 FightScript sampleScript(int winner, int rounds, Random& random) {
@@ -196,10 +253,21 @@ MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 serie
     options.gameover = [&] { endedAt = loop().elapsedMs(); };
     Weak<FightShow> shown;
     double shareCut = 0;
-    options.onScreenshot = [&](const QRectF& square) { shareCut = bodiesOutside(shown->match(), square); };
+    double plateFromHead = 0, arrowCovered = 0;
+    options.onScreenshot = [&](const QRectF& square) {
+        Match& match = shown->match();
+        shareCut = bodiesOutside(match, square);
+        plateFromHead = namePlatesFromHeads(match);
+        arrowCovered = arrowsUnderPlates(match, square);
+    };
+    const std::array names{options.name1, options.name2};
 
     auto& show = stage().add<FightShow>(std::move(options));
     shown = show;
+    // The compare page's name plates, which the share picture holds as well.
+    auto& plates = stage().add<FighterNames>(metrics().screenRect());
+    plates.attach(show, names, {});
+    show.keep(plates);
     if (number % 10 == 9)
         show.after(5000 + number % 97 * 100, [&show] { show.ko_game(); });
     // The zoom at the end of the last frame, while the match was in play.
@@ -217,15 +285,19 @@ MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 serie
         framing->cutFrames += isCut ? 1 : 0;
         framing->worstCut = std::max(framing->worstCut, isCut ? cut : 0);
         framing->endCut = cut;
+        framing->arrowCoveredInPlay =
+            std::max(framing->arrowCoveredInPlay, arrowsUnderPlates(show.match(), metrics().screenRect()));
     };
     runUntil([&] { return endedAt.has_value(); }, kGiveUpMs, watch);
     if (framing && endedAt)
         runUntil([] { return false; }, kLastSceneMs, watch);
     MatchReport report{.seconds = (endedAt.value_or(loop().elapsedMs()) - startedAt.value_or(0)) / 1000,
                        .fault = endedAt ? faultInResult(show) : describeStall(show.match())};
-    if (framing)
+    if (framing) {
         framing->shareCut = shareCut;
-    else if (report.fault.isEmpty() && shareCut >= Framing::kLeastCut)
+        framing->plateFromHead = plateFromHead;
+        framing->arrowCoveredInPicture = arrowCovered;
+    } else if (report.fault.isEmpty() && shareCut >= Framing::kLeastCut)
         report.fault = QString("the share picture cuts a body by %1").arg(shareCut, 0, 'f', 0);
     show.clean();
 

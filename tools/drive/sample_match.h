@@ -67,7 +67,7 @@ struct Framing {
     /// A step that rounding made larger by less than this is no larger.
     static constexpr double kRounding = 1e-9;
 
-    /// From the end of the countdown to the knockout.
+    /// From the end of the countdown to the result, the knockout and its share picture included.
     int framesInPlay = 0;
     /// The largest change of the zoom from one frame to the next, in play.
     double largestStep = 0;
@@ -75,10 +75,26 @@ struct Framing {
     int jumps = 0;
     /// The right wall's x.
     double wall = 0;
+
+    /// How far a name plate stood from its head in the share picture, as `namePlatesFromHeads` tells it.
+    double plateFromHead = 0;
+    /// The largest share of a tracking arrow that its own fighter's name plate covered: in any frame in
+    /// which the arrow showed, and in the share picture.
+    double arrowCoveredInPlay = 0;
+    double arrowCoveredInPicture = 0;
 };
 
 /// How far the body that reaches farthest beyond those bounds does so; 0 when both lie inside.
 double bodiesOutside(fight::Match& match, const QRectF& bounds);
+
+/// How far, sideways, the name plate that stands farthest from its head's middle does so, in units of the
+/// screen. Where the two plates press against each other, each has given way to the other, and the pair's
+/// middle is measured from the middle of the two heads.
+double namePlatesFromHeads(fight::Match& match);
+
+/// The share of that side's tracking arrow that its own name plate covers, where the arrow shows within
+/// `seen`; 0 where it does not.
+double arrowUnderPlate(fight::Match& match, int side, const QRectF& seen);
 
 /// Plays match `number` of `count`, through to its result, and cleans it. The series puts every fighter on
 /// each side and every stage on show, and mixes wins, draws and instant finishes. Each is repeatable by its

@@ -189,6 +189,11 @@ void Arena::widenTo(double zoom) {
     placeLayers();
 }
 
+void Arena::restoreView(const camera& view) {
+    camera_ = view;
+    placeLayers();
+}
+
 QRectF Arena::frame() const {
     const double room = kRoomBesideBodies;
     return metrics().screenRect().adjusted(room, room, -room, 0);

@@ -47,6 +47,9 @@ public:
     /// Widens the view at once to that zoom, or as far as the view can go, for the share picture.
     void widenTo(double zoom);
     double zoom() const { return camera_.zoom(); }
+    /// The camera as it stands, for `restoreView` to put back once the view has widened for a picture alone.
+    const camera& view() const { return camera_; }
+    void restoreView(const camera& view);
 
     /// One frame of the shake, if it runs.
     void screen_shake(ScreenShake& shake);

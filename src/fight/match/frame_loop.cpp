@@ -5,6 +5,7 @@
 #include "fight/match/match.h"
 #include "fight/overlays/overlay_game_countdown.h"
 #include "fight/overlays/overlay_game_info.h"
+#include "fight/overlays/overlay_player_indicator.h"
 #include "fight/overlays/overlay_rvalden_special_move.h"
 #include "fight/rules/character_data.h"
 
@@ -219,6 +220,22 @@ void Match::placeNames() {
             name->parent()->contentToLocal({head.center().x(), head.top() - kNameAboveHead[side - 1]}));
         if (!isPaused_)
             name->setVisible(true);
+    }
+    keepNamesOn(metrics().screenRect());
+}
+
+/// The names' owner may move their plates aside to keep them in that box, and then each tracking arrow
+/// keeps clear above its own fighter's name.
+void Match::keepNamesOn(const QRectF& page) {
+    call(onNamesPlaced_, page);
+    keepArrowsAboveNames();
+}
+
+void Match::keepArrowsAboveNames() {
+    for (const int side : {1, 2}) {
+        const Node* name = corner(side).name.get();
+        if (overlay_player_indicator* indicator = fighter(side).indicator(); indicator && name)
+            indicator->keepAbove(name->contentBounds().top());
     }
 }
 

@@ -26,6 +26,10 @@ void FightShow::attachNameToPlayer(int index, Node& name, Node* profilePic) {
         match_->attachNameToPlayer(index, name, profilePic);
 }
 
+void FightShow::onNamesPlaced(std::function<void(const QRectF& page)> place) {
+    match_->onNamesPlaced(std::move(place));
+}
+
 void FightShow::ko_game() {
     match_->ko_game();
 }

@@ -59,6 +59,11 @@ public:
     /// its parent. `profilePic`, if any, moves into the HUD.
     void attachNameToPlayer(int index, Node& name, Node* profilePic);
 
+    /// Called each time the match has put the names above the heads, with the box in content coordinates that
+    /// they are to keep to: the screen in play, and the share picture's square while it is taken. Their owner
+    /// may move what lies inside them there; the picture puts it back.
+    void onNamesPlaced(std::function<void(const QRectF& page)> place);
+
     /// The instant finish: plays all remaining rounds at once, and the next landed hit ends the match.
     void ko_game();
 

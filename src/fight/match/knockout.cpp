@@ -110,18 +110,41 @@ void Match::knockOut() {
     call(options_.onScreenshotBegin);
 }
 
+/// The view widens for the picture alone: it is put back with the rest of the picture's layout before the
+/// next frame is painted, so that the screen glides on from where it was rather than jump out and creep
+/// back in.
 void Match::takeSharePicture() {
-    const QRectF square = framedShareSquare();
-    settleHud();
+    const camera view = arena_.view();
     {
         SharePose pose;
+        keepForPicture(pose);
+        const QRectF square = framedShareSquare();
+        settleHud();
         poseForPicture(square, pose);
         call(options_.onScreenshot, square);
         // A page closed by that callback takes no picture.
         if (!hasEnded())
             screenshot(square);
     }
+    if (!hasEnded())
+        arena_.restoreView(view);
     NG().gameOverTakingPicture = false;
+}
+
+/// What the picture moves on its way to its square, besides what its layout moves: the names, whatever
+/// their owner moves inside them, and the tracking arrows.
+void Match::keepForPicture(SharePose& pose) {
+    for (Corner& corner : corners_) {
+        if (Node* name = corner.name.get()) {
+            pose.keep(*name);
+            if (const auto* label = dynamic_cast<const Group*>(name)) {
+                for (Node* inside : label->children())
+                    pose.keep(*inside);
+            }
+        }
+        if (overlay_player_indicator* indicator = corner.fighter.indicator())
+            pose.keep(indicator->arrow());
+    }
 }
 
 /// Where the screen cuts the bodies, their name plates or the arrows above them, which in play the view
@@ -198,7 +221,10 @@ void Match::poseForPicture(const QRectF& square, SharePose& pose) {
         if (overlay_player_indicator* indicator = fighter(side).indicator())
             posed.push_back(&indicator->arrow());
     }
-    keepNamePlatesIn(square, pose);
+    // Each plate is placed from the picture's own view, and its arrow above it.
+    keepNamesOn(square);
+    keepNamePlatesIn(square);
+    keepArrowsAboveNames();
     const QRectF held = square.adjusted(-kLeastCut, -kLeastCut, kLeastCut, kLeastCut);
     for (Node* node : posed) {
         const QRectF bounds = node->contentBounds();
@@ -209,7 +235,7 @@ void Match::poseForPicture(const QRectF& square, SharePose& pose) {
 
 /// A name plate above a body flung to the top of a short screen would be cut where no widening can hold it:
 /// in the picture it comes down over the head, as far as it must to be whole.
-void Match::keepNamePlatesIn(const QRectF& square, SharePose& pose) {
+void Match::keepNamePlatesIn(const QRectF& square) {
     for (Corner& corner : corners_) {
         Node* name = corner.name.get();
         if (!name || !name->isVisible())
@@ -222,8 +248,7 @@ void Match::keepNamePlatesIn(const QRectF& square, SharePose& pose) {
         if (down == 0 && across == 0)
             continue;
         const QPointF origin = bounds.topLeft();
-        pose.keep(*name).setPosition(name->position() +
-                                     shiftInParent(*name, origin, origin + QPointF(across, down)));
+        name->setPosition(name->position() + shiftInParent(*name, origin, origin + QPointF(across, down)));
     }
 }
 

@@ -20,12 +20,15 @@ public:
     Match(FightShow& show, FightShowOptions options);
 
     void attachNameToPlayer(int side, Node& name, Node* profilePic);
+    void onNamesPlaced(std::function<void(const QRectF& page)> place) { onNamesPlaced_ = std::move(place); }
     void ko_game();
     Picture screenshot(const QRectF& bounds);
     void clean();
 
     player& fighter(int side) { return corner(side).fighter; }
     const throwing_weapon& launcher(int side) { return corner(side).launcher; }
+    /// The name that is kept above that side's head, if any.
+    const Node* name(int side) const { return corners_.at(side - 1).name.get(); }
 
     /// Puts someone else in charge of a fighter.
     void setEngine(int side, std::unique_ptr<FighterAI> engine) { corner(side).engine = std::move(engine); }
@@ -70,6 +73,8 @@ private:
     QRectF bodies();
     void holdBodiesInView();
     void placeNames();
+    void keepNamesOn(const QRectF& page);
+    void keepArrowsAboveNames();
     void serveRequests(int side);
     void startCinematic(int side);
     void launchItems(int side);
@@ -93,8 +98,9 @@ private:
     QRectF namePlates() const;
     QRectF bandHeight(const QRectF& square, double x) const;
     QRectF trackingArrow(int side);
+    void keepForPicture(SharePose& pose);
     void poseForPicture(const QRectF& square, SharePose& pose);
-    void keepNamePlatesIn(const QRectF& square, SharePose& pose);
+    void keepNamePlatesIn(const QRectF& square);
     void settleHud();
     void startSlowMotion();
     void checkResult();
@@ -113,6 +119,7 @@ private:
     Weak<overlay_game_countdown> countdown_;
     Weak<Node> cinematic_;
     Weak<Node> title_;
+    std::function<void(const QRectF& page)> onNamesPlaced_;
 
     GameState state_ = GAME_STATE_LOADING;
     bool isPaused_ = false;

@@ -9,12 +9,18 @@ namespace {
 
 constexpr double kArrowY = -400;
 constexpr double kArrowLead = 30;
+constexpr QSizeF kArrowSize{94, 79};
+/// How far the arrow bobs up from where it hangs.
+constexpr double kArrowBob = 20;
+/// Room between the arrow at the bottom of its bob and a name plate under it, in content units.
+constexpr double kArrowAbovePlate = 4;
 
 }  // namespace
 
-overlay_player_indicator::overlay_player_indicator() : arrowGroup_(add<Group>().atY(kArrowY)) {
-    auto& arrow = arrowGroup_.add<Image>(gamePicture("tag_indicator"), QSizeF(94, 79));
-    playForever(arrow, {{.y = -20, .time = 300}, {.y = 0, .time = 300}});
+overlay_player_indicator::overlay_player_indicator()
+    : arrowGroup_(add<Group>().atY(kArrowY)), hangingY_(kArrowY) {
+    auto& arrow = arrowGroup_.add<Image>(gamePicture("tag_indicator"), kArrowSize);
+    playForever(arrow, {{.y = -kArrowBob, .time = 300}, {.y = 0, .time = 300}});
 
     auto& ellipse = add<Image>(gamePicture("aura_indicator"), QSizeF(259, 46));
     playForever(ellipse, {{.xScale = 1.2, .yScale = 0.8, .time = 700}, {.scale = 1, .time = 700}});
@@ -22,7 +28,16 @@ overlay_player_indicator::overlay_player_indicator() : arrowGroup_(add<Group>().
 }
 
 void overlay_player_indicator::Update(double height, Facing direction) {
-    arrowGroup_.setPosition({kArrowLead * ahead(direction), kArrowY - height});
+    hangingY_ = kArrowY - height;
+    arrowGroup_.setPosition({kArrowLead * ahead(direction), hangingY_});
+}
+
+// Differs on purpose: the arrow always hung 400 above the feet, and at the wide views that the camera now
+// reaches, the name plate above the head, which keeps its size, hid most of it. Where they would meet it now
+// rides above the plate; its side and its bob stay.
+void overlay_player_indicator::keepAbove(double plateTop) {
+    const double line = contentToLocal({0, plateTop - kArrowAbovePlate}).y();
+    arrowGroup_.setY(std::min(hangingY_, line - kArrowSize.height() / 2));
 }
 
 }  // namespace vl::fight

@@ -70,23 +70,26 @@ void FighterNames::attach(fight::FightShow& match, const std::array<QString, 2>&
             label.keep(*picture);
         match.attachNameToPlayer(side, label, hudPictures[side - 1]);
     }
-    // After the match's own frame, which has just put the labels over the heads.
-    if (!keeping_.isActive())
-        keeping_ = onFrame([this] { keepOnPage(); });
+    // Each time the match has put the labels over the heads.
+    match.onNamesPlaced(guarded([this](const QRectF& box) { keepOn(box); }));
 }
 
 /// A fighter at the wall has its head near the page's edge, and half its name would be cut off; two fighters
-/// close together would have their names one over the other.
-void FighterNames::keepOnPage() {
+/// close together would have their names one over the other. The plates step aside each time the labels are
+/// placed, and not once a frame: the share picture widens the view at once and lays itself out for its own
+/// square, and a plate moved for the last frame's view would stand far from its head there.
+void FighterNames::keepOn(const QRectF& box) {
     if (labels_.size() != 2 || !labels_[0] || !labels_[1])
         return;
+    const QRectF within = box & page_;
+    const QRectF page(contentToLocal(within.topLeft()), contentToLocal(within.bottomRight()));
     std::array<QRectF, 2> plates;
     for (size_t side = 0; side < 2; ++side) {
         const Node& plate = labels_[side]->child(0);
         plates[side] = plate.bounds().translated(labels_[side]->position() - QPointF(plate.x(), 0));
     }
     const bool areBothShown = labels_[0]->isVisible() && labels_[1]->isVisible();
-    const std::array shifts = namePlateShifts(plates, page_, areBothShown);
+    const std::array shifts = namePlateShifts(plates, page, areBothShown);
     for (size_t side = 0; side < 2; ++side) {
         Node& plate = labels_[side]->child(0);
         if (plate.x() != shifts[side])

@@ -21,11 +21,11 @@ public:
                 const std::array<Node*, 2>& hudPictures);
 
 private:
-    void keepOnPage();
+    /// Within the page, and that box, both in content coordinates.
+    void keepOn(const QRectF& box);
 
     QRectF page_;
     std::vector<Weak<Group>> labels_;
-    Task keeping_;
 };
 
 }  // namespace vl

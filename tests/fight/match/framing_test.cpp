@@ -100,5 +100,67 @@ TEST_F(Flung, OnEveryScreenTheWallsStandWhereTheStreetFillsTheWidestView) {
     }
 }
 
+// The share picture widens the view for itself alone: the screen glides on through the knockout, and the
+// picture places each plate over its own head from its own view, with each arrow clear above its plate.
+TEST_F(Flung, AKnockoutGlidesOnAndItsPictureKeepsEachPlateOverItsHeadAndEachArrowInSight) {
+    const struct {
+        QSizeF screen;
+        const char* left;
+        const char* right;
+        const char* stageName;
+        /// Where the loser stands, at its wall or in the middle, and the winner that far to its left.
+        double loserX, distance;
+        quint64 seed;
+    } finishes[] = {
+        {{640, 1385}, "RYX", "BRAWNY ZEV BOLT", "Boxing Ring", 588, 250, 4},
+        {{640, 960}, "RYX", "BRAWNY ZEV BOLT", "Boxing Ring", 588, 250, 4},
+        {{1280, 960}, "RYX", "BRAWNY ZEV BOLT", "Boxing Ring", 588, 250, 4},
+        {{640, 1385}, "GIDEON LARCH", "HAILSTRIKE", "Pier", 588, 220, 9},
+        {{640, 1385}, "ORI-B", "SENATRIX", "Lobby", 100, 200, 21},
+        {{640, 960}, "OSWIN TRAMBLE", "WES CORRIGAN", "Baverly", 300, 240, 33},
+    };
+    for (const auto& finish : finishes) {
+        const QString name = QString("%1 fells %2 on %3 by %4")
+                                 .arg(finish.left, finish.right)
+                                 .arg(finish.screen.width())
+                                 .arg(finish.screen.height());
+        stage().setScreen({.size = finish.screen});
+        std::optional<double> plateFromHead, arrowInPicture;
+        start({.rounds = {{1, 1, 1000}}, .WINNER = 1}, [&](FightShowOptions& options) {
+            options.gender1 = finish.left;
+            options.gender2 = finish.right;
+            options.stageName = finish.stageName;
+            options.seed = finish.seed;
+            options.tracking1 = options.tracking2 = true;
+            options.onScreenshot = [&](const QRectF& square) {
+                plateFromHead = namePlatesFromHeads(match());
+                arrowInPicture =
+                    std::max(arrowUnderPlate(match(), 1, square), arrowUnderPlate(match(), 2, square));
+            };
+        });
+        takeOver(0);
+        core.wait(600);
+        state(2).x = finish.loserX;
+        state(1).x = finish.loserX - finish.distance;
+        match().fighter(1).aForceDamage = true;
+        double largestStep = 0, arrowInPlay = 0;
+        for (const double end = loop().elapsedMs() + 60000;
+             match().gameState() != GAME_STATE_RESULT && loop().elapsedMs() < end;) {
+            const double before = match().arena().zoom();
+            loop().advance();
+            largestStep = std::max(largestStep, std::abs(match().arena().zoom() - before));
+            for (const int side : {1, 2})
+                arrowInPlay = std::max(arrowInPlay, arrowUnderPlate(match(), side, metrics().screenRect()));
+        }
+        ASSERT_TRUE(plateFromHead) << qPrintable(name);
+        EXPECT_LE(largestStep, kLargestStep) << qPrintable(name);
+        EXPECT_LE(*plateFromHead, 80) << qPrintable(name);
+        EXPECT_LE(*arrowInPicture, 0.25) << qPrintable(name);
+        EXPECT_LE(arrowInPlay, 0.25) << qPrintable(name);
+        show.clean();
+    }
+    stage().setScreen({});
+}
+
 }  // namespace
 }  // namespace vl::fight

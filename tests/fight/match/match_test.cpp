@@ -330,21 +330,26 @@ TEST_F(Show, LeavesAndNewspapersComeAndGoOutOfSightOfTheWidestView) {
     EXPECT_GE(gone, 10);
 }
 
-TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreen) {
+// In the widest view the arrows have shrunk most, and still ride above the name plates, which keep their
+// size.
+TEST_F(Show, AFighterPressedAtEitherWallIsWholeOnTheScreenWithItsArrowAboveItsPlate) {
     // The widest stance of all, and one that reaches far back.
     for (const auto& [left, right] :
          {std::pair("BRAWNY ZEV BOLT", "HAILSTRIKE"), {"HAILSTRIKE", "BRAWNY ZEV BOLT"}}) {
         start({.WINNER = 1}, [&](FightShowOptions& options) {
             options.gender1 = left;
             options.gender2 = right;
+            options.tracking1 = options.tracking2 = true;
         });
         takeOver(2000);
         core.wait(3000);
-        // Long enough for a breath.
+        // Long enough for a breath, and for the arrows' bobs.
         for (int frame = 0; frame < 60; ++frame) {
             loop().advance();
-            for (const int side : {1, 2})
+            for (const int side : {1, 2}) {
                 ASSERT_EQ(std::abs(state(side).x), match().arena().rightWall()) << left << " " << side;
+                ASSERT_EQ(arrowUnderPlate(match(), side, metrics().screenRect()), 0) << left << " " << side;
+            }
             ASSERT_EQ(bodiesOutside(match(), screenOpenBelow()), 0) << left;
         }
         show.clean();
