@@ -15,8 +15,10 @@ class camera {
 public:
     /// The most the zoom changes from one frame to the next.
     static constexpr double kLargestStep = 0.025;
-    /// How much the speed of a zoom-out changes from one frame to the next, as it sets off and comes to
-    /// rest: the glide reaches its largest step within four frames.
+    /// How much the speed of a zoom-out grows from one frame to the next as it sets off: the glide reaches
+    /// its largest step within two frames.
+    static constexpr double kSetOff = 0.0125;
+    /// How much the speed of a zoom-out falls from one frame to the next as it comes to rest.
     static constexpr double kEase = 0.006;
 
     enum class Pace { Glide, AtOnce };
