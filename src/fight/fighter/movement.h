@@ -46,8 +46,12 @@ constexpr double kHighestReach = 960;
 /// fighter crouching to leap rises as far as its jump will take it.
 double riseAhead(const FighterState& fighter, int frames);
 
-/// How high a combo's last blow knocks its victim.
+/// How high a combo's last blow knocks its victim from the ground. No flung body rises higher.
 double knockUpRise();
+
+/// How much higher than it is now a combo's last blow would knock the fighter: one already in the air rises
+/// only to the height of a knock-up from the ground.
+double knockUpRise(const FighterState& fighter);
 
 /// How far a combo's last blow carries its victim back as it rises to the peak.
 double knockUpDrift();

@@ -161,7 +161,7 @@ QRectF Match::heading(int side) {
         const double back = state.x >= opponent.x ? 1 : -1;
         const double wall = back > 0 ? state.rightWall : state.leftWall;
         const double drift = std::min(knockUpDrift(), std::max(0.0, (wall - state.x) * back));
-        heading |= body.translated(back * drift, -knockUpRise());
+        heading |= body.translated(back * drift, -knockUpRise(state));
         outer = std::max(outer, std::abs(state.x + back * drift) + kWidestReach);
     }
     if (away > 0)

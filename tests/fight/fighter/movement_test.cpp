@@ -68,6 +68,19 @@ TEST(Movement, ForeseesHowHighAFlightRisesAndHowFarAPushOrADriftCarries) {
     EXPECT_EQ(travelAhead(fighterAt(0), 8), 0);
 }
 
+TEST(Movement, AKnockUpInTheAirRisesNoHigherThanOneFromTheGround) {
+    for (const double height : {0.0, 130.0, 300.0, 600.0}) {
+        FighterState victim = fighterAt(0, DamageCombo2);
+        victim.y = -height;
+        EXPECT_NEAR(knockUpRise(victim), std::max(0.0, 506 - height), 1) << height;
+        GotHitInAir(victim, 70);
+        const Flight knockUp = fly(victim);
+        EXPECT_LE(knockUp.peak, std::max(506.0, height) + 1e-9) << height;
+        EXPECT_GT(knockUp.peak, std::max(500.0, height - 2)) << height << ", and still rises nearly as high";
+        EXPECT_EQ(knockUp.landing, DamageCombo3) << height;
+    }
+}
+
 TEST(Movement, AnAirAttackThatHasNotBegunIsDroppedOnLanding) {
     FighterState jumper = fighterAt(0, Jump);
     SetForceToJumpUp(jumper, 50, 0.1, 0);
