@@ -27,6 +27,22 @@ double riseOf(double speed, double gravity, int frames) {
     return rise;
 }
 
+/// How many frames a flight that goes on at that speed and gravity, now that high above the ground, takes to
+/// come down, as `test_move_y` moves it.
+int framesOfFlight(double speed, double gravity, double height) {
+    int frames = 0;
+    for (; frames < kForever && height >= 0; ++frames, gravity += kGravityGrowth) {
+        speed -= gravity;
+        height += speed;
+    }
+    return frames;
+}
+
+bool isFlying(const FighterState& fighter) {
+    const AnimConstraints& rules = fighter.rules();
+    return rules.isAir && !rules.animationPosition_Y_Update;
+}
+
 std::optional<Anim> landingAfter(const AnimConstraints& flight) {
     if (flight.anim == DamageAirFall)
         return DamageAirLand;
@@ -132,9 +148,7 @@ double riseAhead(const FighterState& fighter, int frames) {
     // unless it sets off with the crouch.
     if (isJumpStart(fighter.lastAnimationState))
         return kJumpLift + riseOf(kJumpSpeed, kJumpGravity, frames);
-    const AnimConstraints& rules = fighter.rules();
-    return !rules.isAir || rules.animationPosition_Y_Update ? 0
-                                                            : riseOf(fighter.jumpSpeed, fighter.grav, frames);
+    return isFlying(fighter) ? riseOf(fighter.jumpSpeed, fighter.grav, frames) : 0;
 }
 
 double knockUpRise() {
@@ -145,6 +159,28 @@ double knockUpRise(const FighterState& fighter) {
     return std::max(0.0, knockUpRise() - (fighter.baseY - fighter.y));
 }
 
+int framesToLanding(const FighterState& fighter) {
+    if (isJumpStart(fighter.lastAnimationState))
+        return framesOfFlight(kJumpSpeed, kJumpGravity, kJumpLift);
+    return isFlying(fighter) ? framesOfFlight(fighter.jumpSpeed, fighter.grav, fighter.baseY - fighter.y) : 0;
+}
+
+std::optional<double> driftOfFall(const FighterState& fighter, Leap leap) {
+    const bool mayLeap = isAnyOf(fighter.lastAnimationState, {Idle, Run, WalkBackwards, JumpEnd}) &&
+                         fighter.health > 0 && !fighter.isHeld();
+    double height = kJumpLift;
+    if (isFlying(fighter))
+        height = fighter.baseY - fighter.y;
+    else if (!isJumpStart(fighter.lastAnimationState) && !(leap == Leap::Possible && mayLeap))
+        return std::nullopt;
+    // As `GotHitInAir` sends it for the fall of a blow in the air: backwards, from rest.
+    const double back = -ahead(fighter.direction);
+    const double fall =
+        back * kAirStep *
+        framesOfFlight(character_rules::get_constraints(DamageAirFall).yRecoil, kKnockUpGravity, height);
+    return std::clamp(fighter.x + fall, fighter.leftWall, fighter.rightWall) - fighter.x;
+}
+
 double knockUpDrift() {
     int frames = 0;
     double speed = character_rules::get_constraints(DamageCombo2).yRecoil;
@@ -153,12 +189,16 @@ double knockUpDrift() {
     return kAirStep * frames;
 }
 
-double travelAhead(const FighterState& fighter, int frames) {
+double pushOf(double speed, int frames) {
     // As `followRecoil` moves it.
     double push = 0;
-    double speed = std::abs(fighter.recoilSpeed);
     for (int frame = 0; frame < frames && speed > 0; ++frame, speed = std::max(0.0, speed - kRecoilDecay))
         push += speed;
+    return push;
+}
+
+double travelAhead(const FighterState& fighter, int frames) {
+    const double push = pushOf(std::abs(fighter.recoilSpeed), frames);
     const double drift = fighter.isAirMove == AirMove::Left    ? -kAirStep
                          : fighter.isAirMove == AirMove::Right ? kAirStep
                                                                : 0;

@@ -20,7 +20,7 @@ constexpr double kVerticalCorrection = 1.3;
 }  // namespace
 
 void camera::update(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
-                    double heldAt) {
+                    double heldAt, double keptAt) {
     lastZoom_ = zoom_;
     if (state_ == STATE_INIT) {
         // Behind the countdown's cover, so the jump is not seen.
@@ -37,7 +37,7 @@ void camera::update(QPointF first, QPointF second, double firstOuterSide, double
     if (target < zoom_ || outSpeed_ > 0)
         zoomOut(target);
     else
-        zoomIn(target);
+        zoomIn(std::min(target, std::max(zoom_, keptAt)));
 }
 
 void camera::zoomIn(double target) {

@@ -90,6 +90,22 @@ TEST(Camera, AimsAtWhereTheBodiesAreHeadingAndWidensByNoMoreThanAStep) {
     EXPECT_EQ(share.zoom(), 0.4);
 }
 
+TEST(Camera, ClosesInNoFurtherThanItKeepsRoomForButDoesNotWidenForIt) {
+    camera view({640, 1385}, 0.5, 0, 0.4);
+    const auto frames = [&view](int count, double heldAt, double keptAt) {
+        for (; count > 0; --count)
+            view.update({-160, 527}, {160, 527}, 0, 0, heldAt, keptAt);
+    };
+    frames(150, 0.6, 1);
+    ASSERT_NEAR(view.zoom(), 0.6, 1e-9);
+    frames(150, 1, 0.7);
+    EXPECT_NEAR(view.zoom(), 0.7, 1e-9) << "it closes in only as far as the room that it keeps";
+    frames(30, 1, 0.65);
+    EXPECT_NEAR(view.zoom(), 0.7, 1e-9) << "and does not widen for it";
+    frames(150, 1, 1);
+    EXPECT_EQ(view.zoom(), 1);
+}
+
 TEST(Camera, KeepsAWholeBodyInViewWhereTheMarginAloneWouldCutIt) {
     for (const double x : {200.0, 300.0, 400.0, 480.0}) {
         camera view({640, 1385}, kWidest, 120);
