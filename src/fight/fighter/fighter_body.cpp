@@ -230,18 +230,6 @@ const PoseSweep& FighterBody::sweepOf(const Clip& clip) const {
     return place->second;
 }
 
-double FighterBody::widestReel() const {
-    if (!widestReel_) {
-        constexpr std::array kReels{Anim::DamageLFace,    Anim::DamageLGut, Anim::DamageLGutKick,
-                                    Anim::DamageHFace,    Anim::DamageHGut, Anim::DamageHGutKick,
-                                    Anim::DamageHForwards};
-        widestReel_ = 0.0;
-        for (const Anim anim : kReels)
-            widestReel_ = std::max(*widestReel_, reachBack(anim));
-    }
-    return *widestReel_;
-}
-
 BodyPart FighterBody::lowerFoot() const {
     return partPosition(RightFoot).y() > partPosition(LeftFoot).y() ? RightFoot : LeftFoot;
 }

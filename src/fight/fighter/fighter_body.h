@@ -57,9 +57,6 @@ public:
 
     /// How far behind its x, away from the way it faces, the figure reaches at most in that animation.
     double reachBack(Anim anim) const;
-    /// How far behind its x the figure reaches at most as a blow, light or heavy, to its face or gut sends it
-    /// reeling.
-    double widestReel() const;
 
     /// How far the planted foot has slid since the last call, which is how far the fighter has walked.
     double move_x(bool isInAir);
@@ -106,8 +103,6 @@ private:
     const PoseSweep& sweepOf(const Clip& clip) const;
 
     mutable std::map<const Clip*, PoseSweep> sweeps_;
-    /// The figure's poses never change, so its widest reel is measured once.
-    mutable std::optional<double> widestReel_;
 };
 
 }  // namespace vl::fight

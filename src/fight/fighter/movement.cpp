@@ -13,6 +13,8 @@ constexpr double kRecoilDecay = 1.5;
 constexpr double kShoveFromWall = 10;
 /// Slow enough to read as a slide, and still in place within a second.
 constexpr double kGlidePerFrame = 6;
+/// How closely the fastest start of a flight that may rise only so high is found.
+constexpr double kSpeedPrecision = 0.01;
 
 /// How far a flight that goes on at that speed and gravity still rises in so many frames, as `test_move_y`
 /// moves it.
@@ -23,6 +25,22 @@ double riseOf(double speed, double gravity, int frames) {
         rise += speed;
     }
     return rise;
+}
+
+/// How many frames a flight that goes on at that speed and gravity, now that high above the ground, takes to
+/// come down, as `test_move_y` moves it.
+int framesOfFlight(double speed, double gravity, double height) {
+    int frames = 0;
+    for (; frames < kForever && height >= 0; ++frames, gravity += kGravityGrowth) {
+        speed -= gravity;
+        height += speed;
+    }
+    return frames;
+}
+
+bool isFlying(const FighterState& fighter) {
+    const AnimConstraints& rules = fighter.rules();
+    return rules.isAir && !rules.animationPosition_Y_Update;
 }
 
 std::optional<Anim> landingAfter(const AnimConstraints& flight) {
@@ -92,7 +110,19 @@ void SetForceToJumpUp(FighterState& fighter, double speed, double gravity, doubl
     fighter.jumpStartYOffset = lift;
 }
 
+// Differs on purpose: a body knocked up while it was already in the air rose by the whole knock-up from
+// there, higher than the widest view reaches. It now sets off more slowly, so that no flung body rises
+// above the peak of a knock-up from the ground.
 void GotHitInAir(FighterState& fighter, double speed) {
+    const double room = knockUpRise() - (fighter.baseY - fighter.y);
+    if (riseOf(speed, kKnockUpGravity, kForever) > room) {
+        double slower = 0;
+        for (double step = speed / 2; step > kSpeedPrecision; step /= 2) {
+            if (riseOf(slower + step, kKnockUpGravity, kForever) <= room)
+                slower += step;
+        }
+        speed = slower;
+    }
     SetForceToJumpUp(fighter, speed, kKnockUpGravity, 0);
     fighter.isAirMove = fighter.direction == IS_FACING_RIGHT ? AirMove::Left : AirMove::Right;
 }
@@ -118,13 +148,37 @@ double riseAhead(const FighterState& fighter, int frames) {
     // unless it sets off with the crouch.
     if (isJumpStart(fighter.lastAnimationState))
         return kJumpLift + riseOf(kJumpSpeed, kJumpGravity, frames);
-    const AnimConstraints& rules = fighter.rules();
-    return !rules.isAir || rules.animationPosition_Y_Update ? 0
-                                                            : riseOf(fighter.jumpSpeed, fighter.grav, frames);
+    return isFlying(fighter) ? riseOf(fighter.jumpSpeed, fighter.grav, frames) : 0;
 }
 
 double knockUpRise() {
     return riseOf(character_rules::get_constraints(DamageCombo2).yRecoil, kKnockUpGravity, kForever);
+}
+
+double knockUpRise(const FighterState& fighter) {
+    return std::max(0.0, knockUpRise() - (fighter.baseY - fighter.y));
+}
+
+int framesToLanding(const FighterState& fighter) {
+    if (isJumpStart(fighter.lastAnimationState))
+        return framesOfFlight(kJumpSpeed, kJumpGravity, kJumpLift);
+    return isFlying(fighter) ? framesOfFlight(fighter.jumpSpeed, fighter.grav, fighter.baseY - fighter.y) : 0;
+}
+
+std::optional<double> driftOfFall(const FighterState& fighter, Leap leap) {
+    const bool mayLeap = isAnyOf(fighter.lastAnimationState, {Idle, Run, WalkBackwards, JumpEnd}) &&
+                         fighter.health > 0 && !fighter.isHeld();
+    double height = kJumpLift;
+    if (isFlying(fighter))
+        height = fighter.baseY - fighter.y;
+    else if (!isJumpStart(fighter.lastAnimationState) && !(leap == Leap::Possible && mayLeap))
+        return std::nullopt;
+    // As `GotHitInAir` sends it for the fall of a blow in the air: backwards, from rest.
+    const double back = -ahead(fighter.direction);
+    const double fall =
+        back * kAirStep *
+        framesOfFlight(character_rules::get_constraints(DamageAirFall).yRecoil, kKnockUpGravity, height);
+    return std::clamp(fighter.x + fall, fighter.leftWall, fighter.rightWall) - fighter.x;
 }
 
 double knockUpDrift() {
@@ -135,12 +189,16 @@ double knockUpDrift() {
     return kAirStep * frames;
 }
 
-double travelAhead(const FighterState& fighter, int frames) {
+double pushOf(double speed, int frames) {
     // As `followRecoil` moves it.
     double push = 0;
-    double speed = std::abs(fighter.recoilSpeed);
     for (int frame = 0; frame < frames && speed > 0; ++frame, speed = std::max(0.0, speed - kRecoilDecay))
         push += speed;
+    return push;
+}
+
+double travelAhead(const FighterState& fighter, int frames) {
+    const double push = pushOf(std::abs(fighter.recoilSpeed), frames);
     const double drift = fighter.isAirMove == AirMove::Left    ? -kAirStep
                          : fighter.isAirMove == AirMove::Right ? kAirStep
                                                                : 0;

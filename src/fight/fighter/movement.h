@@ -46,8 +46,12 @@ constexpr double kHighestReach = 960;
 /// fighter crouching to leap rises as far as its jump will take it.
 double riseAhead(const FighterState& fighter, int frames);
 
-/// How high a combo's last blow knocks its victim.
+/// How high a combo's last blow knocks its victim from the ground. No flung body rises higher.
 double knockUpRise();
+
+/// How much higher than it is now a combo's last blow would knock the fighter: one already in the air rises
+/// only to the height of a knock-up from the ground.
+double knockUpRise(const FighterState& fighter);
 
 /// How far a combo's last blow carries its victim back as it rises to the peak.
 double knockUpDrift();
@@ -55,9 +59,24 @@ double knockUpDrift();
 /// How far a fighter that drifts in the air moves in each frame of its flight.
 constexpr double kAirStep = 30;
 
+/// How far a push-back that sets off at that speed carries a fighter in the next `frames` frames.
+double pushOf(double speed, int frames);
+
 /// How far, and which way, a fighter moves in the next `frames` frames by its push-back and its drift in the
 /// air.
 double travelAhead(const FighterState& fighter, int frames);
+
+/// How many frames are left before the fighter lands; 0 when it is not flying. A fighter crouching to leap
+/// has the whole of its jump ahead of it.
+int framesToLanding(const FighterState& fighter);
+
+/// Whether a fighter that stands may leap before what is coming strikes it.
+enum class Leap { Foreseen, Possible };
+
+/// How far, and which way, a fighter would drift before it lands if a blow struck it in the air, as far as
+/// the walls let it: from where it flies, or from where its leap sets off if it crouches for one or, where a
+/// leap is possible, stands free to leap. None for one that the blow would strike on the ground.
+std::optional<double> driftOfFall(const FighterState& fighter, Leap leap = Leap::Foreseen);
 
 /// How far the fighter will follow its root when the root advances by `advance` in its animation from now,
 /// towards the way it faces (back when negative), as far as the walls let it.

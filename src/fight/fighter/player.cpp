@@ -136,6 +136,17 @@ void player::update_2(const FighterInput& input, player* opponent) {
         indicator_->Update(state.baseY - state.y, state.direction);
 }
 
+std::optional<HurtParams> player::itemToThrow() const {
+    const Anim attack = state.lastAnimationState;
+    if (attack == Anim::Throw && state.activeWeapon > 0)
+        return HurtParams{.attacker_state = std::nullopt};
+    const bool isThrowing = std::ranges::any_of(releases(), [&](const Release& release) {
+        return release.fighter == state.ID && release.uniqueMove == attack;
+    });
+    return isThrowing ? std::optional(HurtParams{.attacker_state = std::nullopt, .isUniqueMove = attack})
+                      : std::nullopt;
+}
+
 void player::noteLaunches() {
     if (events_.empty())
         return;

@@ -89,6 +89,10 @@ public:
     /// Takes a hit with that reaction, or without one blocks it.
     void got_hit(std::optional<Anim> reaction, bool isFinalHit);
 
+    /// The hit of the item that its attack under way throws at the opponent, a weapon or a unique move's, if
+    /// it throws one: the item may strike sooner after it leaves the hand than the camera could follow.
+    std::optional<HurtParams> itemToThrow() const;
+
     /// Takes the weapon at that position of its list in hand; 0 puts it away.
     void UseWeapon(int position);
     ItemLaunchData GetHoldingWeaponData() const;

@@ -159,12 +159,14 @@ void Arena::updateBackdrop() {
 }
 
 void Arena::updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
-                         const QRectF& heading) {
+                         const QRectF& heading, const QRectF& kept) {
     // The fight layer is drawn about the anchor, at the zoom of the last frame.
-    const QPointF streetEdge(0, streetY_);
-    const QRectF seen((heading.topLeft() - streetEdge) * zoom() + anchor(), heading.size() * zoom());
-    camera_.update(first, second, firstOuterSide, secondOuterSide,
-                   zoomToHold(seen, zoom(), anchor(), frame()));
+    const auto zoomFor = [this](const QRectF& bounds) {
+        const QPointF streetEdge(0, streetY_);
+        const QRectF seen((bounds.topLeft() - streetEdge) * zoom() + anchor(), bounds.size() * zoom());
+        return zoomToHold(seen, zoom(), anchor(), frame());
+    };
+    camera_.update(first, second, firstOuterSide, secondOuterSide, zoomFor(heading), zoomFor(kept));
     placeLayers();
 }
 

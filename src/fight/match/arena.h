@@ -34,10 +34,11 @@ public:
     /// One frame of the wind, the props and the backdrop.
     void updateScenery();
     void updateBackdrop();
-    /// Given the fighters' positions, how far from the middle each body's outer side lies, and the bounds in
-    /// the fight layer where both bodies are heading.
+    /// Given the fighters' positions, how far from the middle each body's outer side lies, the bounds in
+    /// the fight layer where both bodies are heading, and those where they may soon be flung, which the view
+    /// keeps in sight once it holds them.
     void updateCamera(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
-                      const QRectF& heading);
+                      const QRectF& heading, const QRectF& kept);
 
     /// Widens the view where the screen would cut `bodies`, which are in content coordinates: in play by no
     /// more than a glide's step in this frame, for the share picture at once.

@@ -20,7 +20,7 @@ constexpr double kVerticalCorrection = 1.3;
 }  // namespace
 
 void camera::update(QPointF first, QPointF second, double firstOuterSide, double secondOuterSide,
-                    double heldAt) {
+                    double heldAt, double keptAt) {
     lastZoom_ = zoom_;
     if (state_ == STATE_INIT) {
         // Behind the countdown's cover, so the jump is not seen.
@@ -37,7 +37,7 @@ void camera::update(QPointF first, QPointF second, double firstOuterSide, double
     if (target < zoom_ || outSpeed_ > 0)
         zoomOut(target);
     else
-        zoomIn(target);
+        zoomIn(std::min(target, std::max(zoom_, keptAt)));
 }
 
 void camera::zoomIn(double target) {
@@ -51,14 +51,16 @@ void camera::zoomIn(double target) {
 }
 
 // Differs on purpose: zooming out by steps of 0.01, and in the opening at once, the view jumped, and then it
-// still had to widen at once where a body would be cut. It now glides out in every state: its speed grows and
-// shrinks by a little each frame, up to the largest step, so that it sets off gently and comes to rest at the
-// target. A target that rises meanwhile lets it slow down as gently, a little wider than needed.
+// still had to widen at once where a body would be cut. It now glides out in every state: its speed grows
+// each frame up to the largest step, and shrinks by a little each frame, so that it comes to rest gently at
+// the target. It sets off quicker than it slows down: a body that a leap or a blow flings out sets off at
+// once, and the camera's first frames are the ones that count. A target that rises meanwhile lets it slow
+// down as gently, a little wider than needed.
 void camera::zoomOut(double target) {
     const double distance = std::max(0.0, zoom_ - target);
     // The fastest step from which slowing down by the ease each frame still stops within the distance.
     const double arriving = std::min(kEase * (std::sqrt(1 + 8 * distance / kEase) - 1) / 2, distance);
-    outSpeed_ = std::max({0.0, outSpeed_ - kEase, std::min({outSpeed_ + kEase, kLargestStep, arriving})});
+    outSpeed_ = std::max({0.0, outSpeed_ - kEase, std::min({outSpeed_ + kSetOff, kLargestStep, arriving})});
     zoom_ = std::max(widestZoom_, zoom_ - outSpeed_);
     if (zoom_ == widestZoom_)
         outSpeed_ = 0;

@@ -15,8 +15,10 @@ class camera {
 public:
     /// The most the zoom changes from one frame to the next.
     static constexpr double kLargestStep = 0.025;
-    /// How much the speed of a zoom-out changes from one frame to the next, as it sets off and comes to
-    /// rest: the glide reaches its largest step within four frames.
+    /// How much the speed of a zoom-out grows from one frame to the next as it sets off: the glide reaches
+    /// its largest step within two frames.
+    static constexpr double kSetOff = 0.0125;
+    /// How much the speed of a zoom-out falls from one frame to the next as it comes to rest.
     static constexpr double kEase = 0.006;
 
     enum class Pace { Glide, AtOnce };
@@ -34,10 +36,11 @@ public:
     void Reset() { state_ = STATE_INIT; }
 
     /// One frame, given the fighters' positions in the fight layer, how far from its middle each body's
-    /// outer side lies, if that is farther than the body's half-width says, and the zoom that would hold
-    /// both bodies where they are heading.
+    /// outer side lies, if that is farther than the body's half-width says, the zoom that would hold both
+    /// bodies where they are heading, and the zoom that would hold where they may soon be flung, which the
+    /// view does not widen for but closes in no further than.
     void update(QPointF first, QPointF second, double firstOuterSide = 0, double secondOuterSide = 0,
-                double heldAt = 1);
+                double heldAt = 1, double keptAt = 1);
 
     /// A frame without an update, as in a hit stop: the zoom stays, unless `widenTo` must widen it.
     void holdStill() { lastZoom_ = zoom_; }

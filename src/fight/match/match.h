@@ -68,6 +68,14 @@ private:
     bool playHitStop();
     void updateCamera();
     QRectF heading(int side);
+    QRectF mayBeFlung(int side);
+    /// How far behind its x a fighter may reel from what may strike it, and whether it may leap first.
+    struct Reel {
+        double reach = 0;
+        Leap leap = Leap::Foreseen;
+    };
+    std::optional<Reel> reelFrom(int side);
+    bool mayLand(int attacker);
     void runEngines();
     void updatePlayers();
     QRectF bodies();

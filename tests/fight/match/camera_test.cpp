@@ -28,7 +28,7 @@ TEST(Camera, OpensWideAndClosesInAfterAWait) {
     EXPECT_DOUBLE_EQ(view.zoom(), kWidest + 0.006);
     hold(view, {160, 336}, 100);
     EXPECT_NEAR(view.zoom(), 0.754, 0.001);
-    EXPECT_NEAR(hold(view, {160, -200}, 1), camera::kEase, 1e-12)
+    EXPECT_NEAR(hold(view, {160, -200}, 1), camera::kSetOff, 1e-12)
         << "while it is still opening, it glides out too";
     EXPECT_LE(hold(view, {160, -200}, 60), kLargestStep);
     EXPECT_EQ(view.zoom(), kWidest);
@@ -39,16 +39,19 @@ TEST(Camera, GlidesOutAndClosesInByItsOwnStepsAfterAWait) {
     hold(view, {160, 527}, 150);
     EXPECT_EQ(view.zoom(), 1);
 
-    // It sets off gently, speeds up, and slows down again to come to rest where the body is held.
+    // It sets off at once, within two frames at its largest step, and slows down gently to come to rest
+    // where the body is held.
     std::vector<double> steps;
     for (double last = view.zoom(); steps.size() < 40; last = view.zoom()) {
         hold(view, {343.2, 527}, 1);
         steps.push_back(last - view.zoom());
     }
-    EXPECT_NEAR(steps[0], camera::kEase, 1e-12);
-    EXPECT_NEAR(*std::ranges::max_element(steps), camera::kLargestStep, 1e-9);
-    for (size_t frame = 1; frame < steps.size(); ++frame)
-        EXPECT_NEAR(steps[frame], steps[frame - 1], camera::kEase + 1e-9) << frame;
+    EXPECT_NEAR(steps[0], camera::kSetOff, 1e-12);
+    EXPECT_NEAR(steps[1], camera::kLargestStep, 1e-9);
+    for (size_t frame = 1; frame < steps.size(); ++frame) {
+        EXPECT_LE(steps[frame] - steps[frame - 1], camera::kSetOff + 1e-9) << frame;
+        EXPECT_GE(steps[frame] - steps[frame - 1], -camera::kEase - 1e-9) << frame;
+    }
     EXPECT_NEAR(view.zoom(), 640.0 / 840, 0.001);
 
     const double rest = view.zoom();
@@ -85,6 +88,22 @@ TEST(Camera, AimsAtWhereTheBodiesAreHeadingAndWidensByNoMoreThanAStep) {
     EXPECT_EQ(share.zoom(), 0.6) << "the share picture may widen at once";
     share.widenTo(0.1, camera::Pace::AtOnce);
     EXPECT_EQ(share.zoom(), 0.4);
+}
+
+TEST(Camera, ClosesInNoFurtherThanItKeepsRoomForButDoesNotWidenForIt) {
+    camera view({640, 1385}, 0.5, 0, 0.4);
+    const auto frames = [&view](int count, double heldAt, double keptAt) {
+        for (; count > 0; --count)
+            view.update({-160, 527}, {160, 527}, 0, 0, heldAt, keptAt);
+    };
+    frames(150, 0.6, 1);
+    ASSERT_NEAR(view.zoom(), 0.6, 1e-9);
+    frames(150, 1, 0.7);
+    EXPECT_NEAR(view.zoom(), 0.7, 1e-9) << "it closes in only as far as the room that it keeps";
+    frames(30, 1, 0.65);
+    EXPECT_NEAR(view.zoom(), 0.7, 1e-9) << "and does not widen for it";
+    frames(150, 1, 1);
+    EXPECT_EQ(view.zoom(), 1);
 }
 
 TEST(Camera, KeepsAWholeBodyInViewWhereTheMarginAloneWouldCutIt) {

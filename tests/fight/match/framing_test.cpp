@@ -28,11 +28,17 @@ QRectF screenOpenBelow() {
 
 TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
     const double wall = 588;
+    // A leap drifts 30 a frame, faster than the glide can follow from a close view: from its crouch on the
+    // view is on its way, and still the leap's body is cut a little for a few frames.
+    const double leapFromCloseBy = 10;
     const struct {
         const char* what;
         /// Where side 2 stands, and side 1 that far to its left.
         double x, distance;
         std::function<void()> move;
+        QString right = "SENATRIX";
+        /// How much of a body the screen may cut.
+        double cut = Framing::kLeastCut;
     } moves[] = {
         {"knocked back at a wall", wall, 224, [this] { press(1, PUNCHHEAVY); }},
         {"thrown high by a combo", 190, 380, [this] { press(1, PUNCH_COMBO); }},
@@ -43,13 +49,25 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
              runUntilIn(2, Jump);
              press(2, PUNCH);
          }},
+        {"a backward flip from a close view", 250, 500, [this] { press(1, {MOVES::JUMP_LEFT}); }, "SENATRIX",
+         leapFromCloseBy},
+        {"shot from afar", 250, 525, [this] { press(2, UNIQUE1); }, "ZEV MAGNATE"},
+        // A shot flings a body in the air back to where it lies.
+        {"shot as it leaps", 250, 525,
+         [this] {
+             press(2, UNIQUE1);
+             core.wait(200);
+             press(1, {MOVES::JUMP_LEFT});
+         },
+         "ZEV MAGNATE"},
     };
     for (const QSizeF screen : kScreens) {
         for (const auto& move : moves) {
             const QString name =
                 QString("%1 on %2 by %3").arg(move.what).arg(screen.width()).arg(screen.height());
             stage().setScreen({.size = screen});
-            start({.rounds = std::vector<FightScript::Round>(40, {1, 1, 10}), .WINNER = 1});
+            start({.rounds = std::vector<FightScript::Round>(40, {1, 1, 10}), .WINNER = 1},
+                  [&move](FightShowOptions& options) { options.gender2 = move.right; });
             takeOver(0);
             ASSERT_EQ(match().arena().rightWall(), wall) << qPrintable(name);
             state(2).x = move.x;
@@ -67,8 +85,7 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
                 cut = std::max(cut, bodiesOutside(match(), screenOpenBelow()));
             }
             EXPECT_LE(largestStep, kLargestStep) << qPrintable(name);
-            EXPECT_LT(cut, Framing::kLeastCut)
-                << qPrintable(name) << ", from " << settled << " to " << widest;
+            EXPECT_LT(cut, move.cut) << qPrintable(name) << ", from " << settled << " to " << widest;
             show.clean();
         }
     }
