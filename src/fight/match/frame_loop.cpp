@@ -166,9 +166,7 @@ QRectF Match::mayBeFlung(int side) {
     const FighterBody& figure = fighter(side).playerSkeleton;
     const QRectF body = figure.group.bounds();
     const double away = state.x >= 0 ? 1 : -1;
-    const bool inFront = (state.x - opponent.x) * ahead(opponent.direction) > 0;
-    if (!playback_.orders(otherSide(side)).toHit || !inFront || (state.x - opponent.x) * away <= 0 ||
-        std::abs(state.x - opponent.x) >= kLightBlowsReach + kClosingIn)
+    if ((state.x - opponent.x) * away <= 0 || !isScriptedToBeStruck(side, kLightBlowsReach + kClosingIn))
         return body;
     const double outer = std::abs(state.x) + figure.reachBack(Anim::DamageLFace);
     return away > 0 ? body.adjusted(0, 0, std::max(0.0, outer - body.right()), 0)
@@ -194,7 +192,8 @@ QRectF Match::heading(int side) {
     QRectF heading = body | lunge | body.translated(ahead);
     const double away = state.x >= 0 ? 1 : -1;
     double outer = std::abs(state.x + ahead.x()) + state.reach;
-    const std::optional<Reel> reel = reelFrom(side);
+    const bool blowMayLand = mayLand(otherSide(side));
+    const std::optional<Reel> reel = reelFrom(side, blowMayLand);
     if (const std::optional<double> fall = reel ? driftOfFall(state, reel->leap) : std::nullopt) {
         // Struck in the air, a body drifts back as it falls, and lies where it lands.
         const double back = -vl::fight::ahead(state.direction);
@@ -208,7 +207,7 @@ QRectF Match::heading(int side) {
     // the flight is foreseen from the combo's start, whether its first blows land or not, for as long as its
     // blows may still land.
     const bool mayBeKnockedUp = isCombo(opponent.lastAnimationState) &&
-                                (state.lastAnimationState == Anim::DamageCombo1 || mayLand(otherSide(side)));
+                                (state.lastAnimationState == Anim::DamageCombo1 || blowMayLand);
     if (mayBeKnockedUp) {
         const double back = state.x >= opponent.x ? 1 : -1;
         const double wall = back > 0 ? state.rightWall : state.leftWall;
@@ -226,7 +225,7 @@ QRectF Match::heading(int side) {
 /// How far behind its x the fighter may reel from what may strike it soon: a blow under way that may land,
 /// a coming item, or a light blow that the script has the opponent strike from close by. None when nothing
 /// may.
-std::optional<Match::Reel> Match::reelFrom(int side) {
+std::optional<Match::Reel> Match::reelFrom(int side, bool blowMayLand) {
     const FighterState& state = fighter(side).state;
     const FighterState& opponent = opponentOf(side).state;
     const FighterBody& figure = fighter(side).playerSkeleton;
@@ -241,7 +240,7 @@ std::optional<Match::Reel> Match::reelFrom(int side) {
     // Room for the reel that the blow sets off, as the figure's own poses show it, rather than for the widest
     // pose of any fighter: the view then stays closer while the fighters trade blows. Whether the blow is a
     // heavy one is only drawn as it lands.
-    if (mayLand(otherSide(side))) {
+    if (blowMayLand) {
         for (const bool isHeavy : {false, true})
             allow({.attacker_state = opponent.lastAnimationState,
                    .attacker_name = opponent.ID,
@@ -250,14 +249,13 @@ std::optional<Match::Reel> Match::reelFrom(int side) {
     // A light blow lands a few frames after it sets off, too soon for the camera to make room for the reel
     // that flings the figure back at once. While the script has the opponent strike and it stands that close,
     // the room is kept.
-    const double distance = std::abs(opponent.x - state.x);
-    const bool inFront = (state.x - opponent.x) * ahead(opponent.direction) > 0;
-    if (playback_.orders(otherSide(side)).toHit && inFront && distance < kLightBlowsReach)
+    if (isScriptedToBeStruck(side, kLightBlowsReach))
         allowFor(figure.reachBack(Anim::DamageLFace));
     // An item's hit is never a heavy one. Items may come for a while, in which the fighter may leap, and then
     // their hit flings it back as it falls.
     bool mayLeapFirst = false;
-    if (const std::optional<HurtParams> item = opponentOf(side).itemToThrow(); item && inFront) {
+    if (const std::optional<HurtParams> item = opponentOf(side).itemToThrow();
+        item && isInFrontOf(otherSide(side), side)) {
         allow(*item);
         mayLeapFirst = true;
     }
@@ -271,6 +269,20 @@ std::optional<Match::Reel> Match::reelFrom(int side) {
     if (reel && mayLeapFirst)
         reel->leap = Leap::Possible;
     return reel;
+}
+
+/// Whether the fighter stands before its opponent's face, where the opponent's blows and items go.
+bool Match::isInFrontOf(int attacker, int side) {
+    const FighterState& target = fighter(side).state;
+    const FighterState& opponent = fighter(attacker).state;
+    return (target.x - opponent.x) * ahead(opponent.direction) > 0;
+}
+
+/// Whether the script has the opponent strike the fighter, which stands before it no farther than `within`.
+bool Match::isScriptedToBeStruck(int side, double within) {
+    const int attacker = otherSide(side);
+    return playback_.orders(attacker).toHit && isInFrontOf(attacker, side) &&
+           std::abs(fighter(side).state.x - fighter(attacker).state.x) < within;
 }
 
 /// Whether the attacker's blow may still land on its opponent in what is left of its animation: a strike

@@ -74,8 +74,11 @@ private:
         double reach = 0;
         Leap leap = Leap::Foreseen;
     };
-    std::optional<Reel> reelFrom(int side);
+    /// `blowMayLand` tells whether the opponent's blow under way may land on it.
+    std::optional<Reel> reelFrom(int side, bool blowMayLand);
     bool mayLand(int attacker);
+    bool isInFrontOf(int attacker, int side);
+    bool isScriptedToBeStruck(int side, double within);
     void runEngines();
     void updatePlayers();
     QRectF bodies();
