@@ -2,6 +2,7 @@
 
 #include "core/metrics.h"
 #include "fight/match/arbitration.h"
+#include "fight/match/camera_aim.h"
 #include "fight/match/match.h"
 #include "fight/overlays/overlay_game_countdown.h"
 #include "fight/overlays/overlay_game_info.h"
@@ -13,22 +14,6 @@ namespace vl::fight {
 namespace {
 
 constexpr int kHitStopFrames = 12;
-
-/// The camera aims at where the bodies will be so many frames on, so that it can glide out in time.
-constexpr int kFramesAhead = 8;
-/// More than any flight takes to rise to its peak: a flight's rise is known from its start, so the camera
-/// can glide out for the whole of it.
-constexpr int kFramesToThePeak = 30;
-/// A light blow lands from no farther.
-constexpr double kLightBlowsReach = 300;
-/// About how much nearer an opponent may come in the frames that the camera takes to make room for a reel.
-constexpr double kClosingIn = 100;
-/// A limb strikes a body from this close, as the hit test takes it.
-constexpr double kStrikesWithin = 25;
-/// An item in flight is foreseen so many frames before it could strike, or from as near as this, whichever
-/// is sooner: enough for the camera to glide out for the body that it flings.
-constexpr int kFramesBeforeAnItem = 15;
-constexpr double kItemsNotice = 450;
 
 /// The two names lie at different heights, so that they stay apart when the heads meet.
 constexpr std::array kNameAboveHead{20.0, 10.0};
@@ -46,30 +31,6 @@ double launchX(const QString& item, const FighterState& thrower, double opponent
     if (item == animName(Anim::VariationSanta))
         return -ahead(thrower.direction) * metrics().ScreenWidth;
     return thrower.x;
-}
-
-/// The items in flight that may strike the fighter before the camera could make room for the body that they
-/// fling: those on their way towards it that are near, or will be soon.
-std::vector<const Item*> itemsComing(const throwing_weapon& items, const FighterState& target) {
-    std::vector<const Item*> coming;
-    for (int index = 1; index <= items.GetTotalWeaponInScreen(); ++index) {
-        const Item* item = items.GetWeapon(index);
-        if (!item || item->isHitted || item->isIgnore || item->moveBack || item->toRemove)
-            continue;
-        const QRectF box = item->bounds();
-        const double gap = std::max({0.0, box.left() - target.x, target.x - box.right()});
-        const bool isComing = item->moveX == 0 || (target.x - box.center().x()) * item->moveX > 0;
-        if (isComing && gap < std::max(kItemsNotice, std::abs(item->moveX) * kFramesBeforeAnItem))
-            coming.push_back(item);
-    }
-    return coming;
-}
-
-/// How far behind its x the figure reaches as it reels from a blow, and as far as the push-back that goes
-/// with it carries it before the camera follows.
-double reelOf(const FighterBody& figure, Anim reaction) {
-    return figure.reachBack(reaction) +
-           pushOf(character_rules::get_constraints(reaction).isHurtRecoil, kFramesAhead);
 }
 
 }  // namespace
@@ -148,165 +109,16 @@ bool Match::playHitStop() {
 }
 
 void Match::updateCamera() {
-    const auto outerSide = [this](int side) {
-        const FighterState& state = fighter(side).state;
-        return std::abs(state.x) + state.reach;
+    const auto aimed = [this](int side) {
+        return Aimed{.fighter = fighter(side),
+                     .opponent = opponentOf(side),
+                     .opponentsItems = launcher(otherSide(side)),
+                     .isOpponentToStrike = playback_.orders(otherSide(side)).toHit};
     };
+    const Aimed first = aimed(1), second = aimed(2);
     arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position(),
-                        outerSide(1), outerSide(2), heading(1) | heading(2), mayBeFlung(1) | mayBeFlung(2));
-}
-
-/// Where a body may soon be flung, in the fight layer: while the script has its opponent strike and the
-/// opponent may come close enough for a light blow in the frames that the camera takes to make room for the
-/// reel, it may reel as far as such a blow flings it. The view does not widen for it, but closes in no
-/// further.
-QRectF Match::mayBeFlung(int side) {
-    const FighterState& state = fighter(side).state;
-    const FighterState& opponent = opponentOf(side).state;
-    const FighterBody& figure = fighter(side).playerSkeleton;
-    const QRectF body = figure.group.bounds();
-    const double away = state.x >= 0 ? 1 : -1;
-    if ((state.x - opponent.x) * away <= 0 || !isScriptedToBeStruck(side, kLightBlowsReach + kClosingIn))
-        return body;
-    const double outer = std::abs(state.x) + figure.reachBack(Anim::DamageLFace);
-    return away > 0 ? body.adjusted(0, 0, std::max(0.0, outer - body.right()), 0)
-                    : body.adjusted(std::min(0.0, -outer - body.left()), 0, 0, 0);
-}
-
-/// Where a body is heading, in the fight layer: where it is, and where it will be as its push-back carries
-/// it, its drift takes it to where it lands and its flight lifts it to its peak, reaching out as far as it
-/// will in this animation. A fighter whom a blow or a thrown item may strike may reel away from it, or fall
-/// from the air to where it would lie.
-QRectF Match::heading(int side) {
-    const FighterState& state = fighter(side).state;
-    const FighterState& opponent = opponentOf(side).state;
-    const FighterBody& figure = fighter(side).playerSkeleton;
-    // A leap's drift carries the body on until it lands, farther than the camera could follow from then on.
-    const double travel = travelAhead(state, std::max(kFramesAhead, framesToLanding(state)));
-    const QPointF ahead(std::clamp(state.x + travel, state.leftWall, state.rightWall) - state.x,
-                        -riseAhead(state, kFramesToThePeak));
-    const QRectF body = figure.group.bounds();
-    // A lunge may reach far beyond where its first frames show: the whole of what is left of it is held.
-    const QRectF lunge =
-        figure.boundsAhead([&state](double advance) { return followedAdvance(state, advance); });
-    QRectF heading = body | lunge | body.translated(ahead);
-    const double away = state.x >= 0 ? 1 : -1;
-    double outer = std::abs(state.x + ahead.x()) + state.reach;
-    const bool blowMayLand = mayLand(otherSide(side));
-    const std::optional<Reel> reel = reelFrom(side, blowMayLand);
-    if (const std::optional<double> fall = reel ? driftOfFall(state, reel->leap) : std::nullopt) {
-        // Struck in the air, a body drifts back as it falls, and lies where it lands.
-        const double back = -vl::fight::ahead(state.direction);
-        const double landed = state.x + *fall + back * figure.reachBack(Anim::DamageAirLand);
-        heading |= QRectF(QPointF(std::min(state.x, landed), body.top()),
-                          QPointF(std::max(state.x, landed), body.bottom()));
-    }
-    if (reel && (state.x - opponent.x) * away > 0)
-        outer = std::max(outer, std::abs(state.x) + reel->reach);
-    // A combo's last blow knocks its victim up and back faster than the camera could follow from then on, so
-    // the flight is foreseen from the combo's start, whether its first blows land or not, for as long as its
-    // blows may still land.
-    const bool mayBeKnockedUp = isCombo(opponent.lastAnimationState) &&
-                                (state.lastAnimationState == Anim::DamageCombo1 || blowMayLand);
-    if (mayBeKnockedUp) {
-        const double back = state.x >= opponent.x ? 1 : -1;
-        const double wall = back > 0 ? state.rightWall : state.leftWall;
-        const double drift = std::min(knockUpDrift(), std::max(0.0, (wall - state.x) * back));
-        heading |= body.translated(back * drift, -knockUpRise(state));
-        outer = std::max(outer, std::abs(state.x + back * drift) + figure.reachBack(Anim::DamageCombo2));
-    }
-    if (away > 0)
-        heading.setRight(std::max(heading.right(), outer));
-    else
-        heading.setLeft(std::min(heading.left(), -outer));
-    return heading;
-}
-
-/// How far behind its x the fighter may reel from what may strike it soon: a blow under way that may land,
-/// a coming item, or a light blow that the script has the opponent strike from close by. None when nothing
-/// may.
-std::optional<Match::Reel> Match::reelFrom(int side, bool blowMayLand) {
-    const FighterState& state = fighter(side).state;
-    const FighterState& opponent = opponentOf(side).state;
-    const FighterBody& figure = fighter(side).playerSkeleton;
-    std::optional<Reel> reel;
-    const auto allowFor = [&reel](double reach) { reel = {std::max(reel ? reel->reach : 0, reach)}; };
-    const auto allow = [&](HurtParams hit) {
-        hit.victim_inAir = state.rules().isAir;
-        hit.victim_isDucked = state.rules().isCrouched;
-        if (const std::optional<Anim> reaction = character_rules::get_hurt_animation(hit))
-            allowFor(reelOf(figure, *reaction));
-    };
-    // Room for the reel that the blow sets off, as the figure's own poses show it, rather than for the widest
-    // pose of any fighter: the view then stays closer while the fighters trade blows. Whether the blow is a
-    // heavy one is only drawn as it lands.
-    if (blowMayLand) {
-        for (const bool isHeavy : {false, true})
-            allow({.attacker_state = opponent.lastAnimationState,
-                   .attacker_name = opponent.ID,
-                   .heavy_damage = isHeavy});
-    }
-    // A light blow lands a few frames after it sets off, too soon for the camera to make room for the reel
-    // that flings the figure back at once. While the script has the opponent strike and it stands that close,
-    // the room is kept.
-    if (isScriptedToBeStruck(side, kLightBlowsReach))
-        allowFor(figure.reachBack(Anim::DamageLFace));
-    // An item's hit is never a heavy one. Items may come for a while, in which the fighter may leap, and then
-    // their hit flings it back as it falls.
-    bool mayLeapFirst = false;
-    if (const std::optional<HurtParams> item = opponentOf(side).itemToThrow();
-        item && isInFrontOf(otherSide(side), side)) {
-        allow(*item);
-        mayLeapFirst = true;
-    }
-    for (const Item* item : itemsComing(launcher(otherSide(side)), state)) {
-        allow({.attacker_state = std::nullopt,
-               .isSpecialMove = item->specialMoveOwner,
-               .isUniqueMove = item->uniqueMove,
-               .isFullDamage = item->fullDamage == true});
-        mayLeapFirst = true;
-    }
-    if (reel && mayLeapFirst)
-        reel->leap = Leap::Possible;
-    return reel;
-}
-
-/// Whether the fighter stands before its opponent's face, where the opponent's blows and items go.
-bool Match::isInFrontOf(int attacker, int side) {
-    const FighterState& target = fighter(side).state;
-    const FighterState& opponent = fighter(attacker).state;
-    return (target.x - opponent.x) * ahead(opponent.direction) > 0;
-}
-
-/// Whether the script has the opponent strike the fighter, which stands before it no farther than `within`.
-bool Match::isScriptedToBeStruck(int side, double within) {
-    const int attacker = otherSide(side);
-    return playback_.orders(attacker).toHit && isInFrontOf(attacker, side) &&
-           std::abs(fighter(side).state.x - fighter(attacker).state.x) < within;
-}
-
-/// Whether the attacker's blow may still land on its opponent in what is left of its animation: a strike
-/// whose limbs will come near the opponent's body, one that lands by distance from within that distance as
-/// its lunge carries it, or a special move.
-bool Match::mayLand(int attacker) {
-    const FighterState& state = fighter(attacker).state;
-    const AnimConstraints& rules = state.rules();
-    if (!rules.isAttack)
-        return false;
-    if (state.lastAnimationState == Anim::SpecialAttack)
-        return true;
-    double lunge = 0;
-    const QRectF limbs = fighter(attacker).playerSkeleton.boundsAhead([&](double advance) {
-        const double followed = followedAdvance(state, advance);
-        lunge = std::max(lunge, followed);
-        return followed;
-    });
-    const FighterState& target = opponentOf(attacker).state;
-    if (rules.collisionBasedOnDistance &&
-        std::abs(state.x - target.x) - lunge <= *rules.collisionBasedOnDistance + kStrikesWithin)
-        return true;
-    const QRectF body = opponentOf(attacker).playerSkeleton.getCollisionBody();
-    return limbs.left() < body.right() + kStrikesWithin && limbs.right() > body.left() - kStrikesWithin;
+                        outerSide(fighter(1).state), outerSide(fighter(2).state),
+                        heading(first) | heading(second), keptInView(first) | keptInView(second));
 }
 
 void Match::runEngines() {

@@ -60,10 +60,12 @@ std::optional<Result> viewersResult(const FightShowOptions& options) {
 
 }  // namespace
 
-/// Keeps where nodes stand, how they are scaled and whether they are shown, and puts that back as it ends.
+/// The share picture's pose: keeps the camera and where nodes stand, how they are scaled and whether they are
+/// shown, and puts all of it back as it ends, the camera last. A match that has ended meanwhile keeps its
+/// camera as it is, since nothing more is painted.
 class SharePose {
 public:
-    SharePose() = default;
+    SharePose(Arena& arena, const Owner& match) : arena_(arena), match_(match), view_(arena.view()) {}
     SharePose(const SharePose&) = delete;
     SharePose& operator=(const SharePose&) = delete;
 
@@ -75,6 +77,8 @@ public:
             kept.node->setScale(kept.xScale, kept.yScale);
             kept.node->setVisible(kept.isVisible);
         }
+        if (!match_.hasEnded())
+            arena_.restoreView(view_);
     }
 
     Node& keep(Node& node) {
@@ -91,6 +95,9 @@ private:
         bool isVisible;
     };
 
+    Arena& arena_;
+    const Owner& match_;
+    const camera view_;
     std::vector<Kept> kept_;
 };
 
@@ -114,11 +121,9 @@ void Match::knockOut() {
 /// next frame is painted, so that the screen glides on from where it was rather than jump out and creep
 /// back in.
 void Match::takeSharePicture() {
-    const camera view = arena_.view();
     {
-        SharePose pose;
-        keepForPicture(pose);
-        const QRectF square = framedShareSquare();
+        SharePose pose(arena_, *this);
+        const QRectF square = framedShareSquare(pose);
         settleHud();
         poseForPicture(square, pose);
         call(options_.onScreenshot, square);
@@ -126,14 +131,12 @@ void Match::takeSharePicture() {
         if (!hasEnded())
             screenshot(square);
     }
-    if (!hasEnded())
-        arena_.restoreView(view);
     NG().gameOverTakingPicture = false;
 }
 
-/// What the picture moves on its way to its square, besides what its layout moves: the names, whatever
-/// their owner moves inside them, and the tracking arrows.
-void Match::keepForPicture(SharePose& pose) {
+/// What the picture moves besides the camera and its layout: the names, whatever their owner moves inside
+/// them, and the tracking arrows.
+void Match::keepNamesAndArrows(SharePose& pose) {
     for (Corner& corner : corners_) {
         if (Node* name = corner.name.get()) {
             pose.keep(*name);
@@ -151,8 +154,9 @@ void Match::keepForPicture(SharePose& pose) {
 /// widens for only by a glide's step, and where the bodies and their name plates lie too far apart for any
 /// square, the view widens for the picture first. The square then holds the most that it can: the bodies
 /// above all, then their name plates, then the band, then the tracking arrows. What it cannot hold whole the
-/// picture leaves out.
-QRectF Match::framedShareSquare() {
+/// picture leaves out. The pose keeps the names and arrows before they move, and the camera from the start.
+QRectF Match::framedShareSquare(SharePose& pose) {
+    keepNamesAndArrows(pose);
     const QRectF screen = metrics().screenRect();
     const QRectF square = shareSquare(*lastHitX_);
     arena_.holdInView(bodies() | namePlates() | trackingArrow(1) | trackingArrow(2), camera::Pace::AtOnce);

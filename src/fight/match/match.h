@@ -67,18 +67,6 @@ private:
     void game_logic_update();
     bool playHitStop();
     void updateCamera();
-    QRectF heading(int side);
-    QRectF mayBeFlung(int side);
-    /// How far behind its x a fighter may reel from what may strike it, and whether it may leap first.
-    struct Reel {
-        double reach = 0;
-        Leap leap = Leap::Foreseen;
-    };
-    /// `blowMayLand` tells whether the opponent's blow under way may land on it.
-    std::optional<Reel> reelFrom(int side, bool blowMayLand);
-    bool mayLand(int attacker);
-    bool isInFrontOf(int attacker, int side);
-    bool isScriptedToBeStruck(int side, double within);
     void runEngines();
     void updatePlayers();
     QRectF bodies();
@@ -105,11 +93,11 @@ private:
     // knockout.cpp
     void knockOut();
     void takeSharePicture();
-    QRectF framedShareSquare();
+    QRectF framedShareSquare(SharePose& pose);
     QRectF namePlates() const;
     QRectF bandHeight(const QRectF& square, double x) const;
     QRectF trackingArrow(int side);
-    void keepForPicture(SharePose& pose);
+    void keepNamesAndArrows(SharePose& pose);
     void poseForPicture(const QRectF& square, SharePose& pose);
     void keepNamePlatesIn(const QRectF& square);
     void settleHud();
