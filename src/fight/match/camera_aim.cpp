@@ -86,6 +86,13 @@ std::optional<Reel> farther(std::optional<Reel> reel, std::optional<double> reac
     return Reel{std::max(reel ? reel->reach : 0, *reach), reel ? reel->leap : Leap::Foreseen};
 }
 
+/// Items may come for a while, in which the fighter may leap, and then their hit flings it back as it falls.
+std::optional<Reel> mayLeapFirst(std::optional<Reel> reel) {
+    if (reel)
+        reel->leap = Leap::Possible;
+    return reel;
+}
+
 /// The items in flight that may strike the fighter before the camera could make room for the body that they
 /// fling: those on their way towards it that are near, or will be soon.
 std::vector<const Item*> itemsComing(const throwing_weapon& items, const FighterState& target) {
@@ -211,28 +218,29 @@ std::optional<Reel> reelFromScriptedBlow(const Aimed& aimed) {
     return Reel{figureOf(aimed).reachBack(Anim::DamageLFace)};
 }
 
-std::optional<Reel> reelFromItems(const Aimed& aimed) {
-    // An item's hit is never a heavy one. Items may come for a while, in which the fighter may leap, and then
-    // their hit flings it back as it falls.
+std::optional<Reel> reelFromItemToThrow(const Aimed& aimed) {
+    const std::optional<HurtParams> item = aimed.opponent.itemToThrow();
+    if (!item || !isInFrontOf(aimed.opponent.state, stateOf(aimed)))
+        return std::nullopt;
+    return mayLeapFirst(farther(std::nullopt, reelFromHit(aimed, *item)));
+}
+
+std::optional<Reel> reelFromItemsComing(const Aimed& aimed) {
+    // An item's hit is never a heavy one.
     std::optional<Reel> reel;
-    if (const std::optional<HurtParams> item = aimed.opponent.itemToThrow();
-        item && isInFrontOf(aimed.opponent.state, stateOf(aimed)))
-        reel = farther(reel, reelFromHit(aimed, *item));
     for (const Item* item : itemsComing(aimed.opponentsItems, stateOf(aimed))) {
         reel = farther(reel, reelFromHit(aimed, {.attacker_state = std::nullopt,
                                                  .isSpecialMove = item->specialMoveOwner,
                                                  .isUniqueMove = item->uniqueMove,
                                                  .isFullDamage = item->fullDamage == true}));
     }
-    if (reel)
-        reel->leap = Leap::Possible;
-    return reel;
+    return mayLeapFirst(reel);
 }
 
 std::optional<Reel> reelFrom(const Aimed& aimed, bool blowMayLand) {
     std::optional<Reel> reel;
-    for (const std::optional<Reel>& from :
-         {reelFromBlow(aimed, blowMayLand), reelFromScriptedBlow(aimed), reelFromItems(aimed)}) {
+    for (const std::optional<Reel>& from : {reelFromBlow(aimed, blowMayLand), reelFromScriptedBlow(aimed),
+                                            reelFromItemToThrow(aimed), reelFromItemsComing(aimed)}) {
         if (from)
             reel = Reel{std::max(reel ? reel->reach : 0, from->reach),
                         reel && reel->leap == Leap::Possible ? Leap::Possible : from->leap};

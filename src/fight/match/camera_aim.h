@@ -72,9 +72,10 @@ QRectF roomForAFling(const Aimed& aimed);
 std::optional<Reel> reelFromBlow(const Aimed& aimed, bool blowMayLand);
 /// A light blow that the script has the opponent strike from close by.
 std::optional<Reel> reelFromScriptedBlow(const Aimed& aimed);
-/// The item that the opponent is about to throw, and those of its items in flight that are coming; the
-/// fighter may leap before they strike.
-std::optional<Reel> reelFromItems(const Aimed& aimed);
+/// The item that the opponent is about to throw; the fighter may leap before it strikes.
+std::optional<Reel> reelFromItemToThrow(const Aimed& aimed);
+/// Those of the opponent's items in flight that are coming; the fighter may leap before they strike.
+std::optional<Reel> reelFromItemsComing(const Aimed& aimed);
 /// The farthest of all that may strike it.
 std::optional<Reel> reelFrom(const Aimed& aimed, bool blowMayLand);
 
