@@ -13,8 +13,6 @@ constexpr double kRecoilDecay = 1.5;
 constexpr double kShoveFromWall = 10;
 /// Slow enough to read as a slide, and still in place within a second.
 constexpr double kGlidePerFrame = 6;
-/// How closely the fastest start of a flight that may rise only so high is found.
-constexpr double kSpeedPrecision = 0.01;
 
 /// How far a flight that goes on at that speed and gravity still rises in so many frames, as `test_move_y`
 /// moves it.
@@ -110,19 +108,7 @@ void SetForceToJumpUp(FighterState& fighter, double speed, double gravity, doubl
     fighter.jumpStartYOffset = lift;
 }
 
-// Differs on purpose: a body knocked up while it was already in the air rose by the whole knock-up from
-// there, higher than the widest view reaches. It now sets off more slowly, so that no flung body rises
-// above the peak of a knock-up from the ground.
 void GotHitInAir(FighterState& fighter, double speed) {
-    const double room = knockUpRise() - (fighter.baseY - fighter.y);
-    if (riseOf(speed, kKnockUpGravity, kForever) > room) {
-        double slower = 0;
-        for (double step = speed / 2; step > kSpeedPrecision; step /= 2) {
-            if (riseOf(slower + step, kKnockUpGravity, kForever) <= room)
-                slower += step;
-        }
-        speed = slower;
-    }
     SetForceToJumpUp(fighter, speed, kKnockUpGravity, 0);
     fighter.isAirMove = fighter.direction == IS_FACING_RIGHT ? AirMove::Left : AirMove::Right;
 }
@@ -153,10 +139,6 @@ double riseAhead(const FighterState& fighter, int frames) {
 
 double knockUpRise() {
     return riseOf(character_rules::get_constraints(DamageCombo2).yRecoil, kKnockUpGravity, kForever);
-}
-
-double knockUpRise(const FighterState& fighter) {
-    return std::max(0.0, knockUpRise() - (fighter.baseY - fighter.y));
 }
 
 int framesToLanding(const FighterState& fighter) {

@@ -38,20 +38,17 @@ constexpr double kStandingReach = 135;
 /// much of the widest view beyond them.
 constexpr double kWidestReach = 280;
 
-/// How far above the ground a body reaches at most: thrown up by a combo, a fighter rises some 500 units, and
-/// its flung figure reaches about 450 above that.
+/// How far above the ground the widest view holds a body: knocked up by a combo from the ground, a fighter
+/// rises some 500 units, and its flung figure reaches about 450 above that. One knocked up in mid-leap rises
+/// as far again from where it was struck, beyond that height.
 constexpr double kHighestReach = 960;
 
 /// How far a fighter in flight rises in the next `frames` frames; 0 when it is falling or not flying. A
 /// fighter crouching to leap rises as far as its jump will take it.
 double riseAhead(const FighterState& fighter, int frames);
 
-/// How high a combo's last blow knocks its victim from the ground. No flung body rises higher.
+/// How much higher than it is now a combo's last blow knocks its victim, from the ground or in the air.
 double knockUpRise();
-
-/// How much higher than it is now a combo's last blow would knock the fighter: one already in the air rises
-/// only to the height of a knock-up from the ground.
-double knockUpRise(const FighterState& fighter);
 
 /// How far a combo's last blow carries its victim back as it rises to the peak.
 double knockUpDrift();

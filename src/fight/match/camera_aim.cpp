@@ -180,7 +180,7 @@ QRectF knockUpRoom(const Aimed& aimed, bool blowMayLand) {
     const double drift = std::min(knockUpDrift(), std::max(0.0, (wall - state.x) * back));
     const QRectF body = bodyOf(aimed);
     const double outer = std::abs(state.x + back * drift) + figureOf(aimed).reachBack(Anim::DamageCombo2);
-    return body.translated(back * drift, -knockUpRise(state)) | reachingOut(body, state, outer);
+    return body.translated(back * drift, -knockUpRise()) | reachingOut(body, state, outer);
 }
 
 QRectF roomForAFling(const Aimed& aimed) {

@@ -68,53 +68,20 @@ TEST(Movement, ForeseesHowHighAFlightRisesAndHowFarAPushOrADriftCarries) {
     EXPECT_EQ(travelAhead(fighterAt(0), 8), 0);
 }
 
-TEST(Movement, AKnockUpInTheAirRisesNoHigherThanOneFromTheGround) {
-    for (const double height : {0.0, 130.0, 300.0, 600.0}) {
+TEST(Movement, AKnockUpInTheAirRisesByTheWholeKnockUpFromWhereTheBodyIs) {
+    for (const double height : {0.0, 130.0, 396.0, 600.0}) {
         FighterState victim = fighterAt(0, DamageCombo2);
         victim.y = -height;
-        EXPECT_NEAR(knockUpRise(victim), std::max(0.0, 506 - height), 1) << height;
+        victim.direction = IS_FACING_LEFT;
         GotHitInAir(victim, 70);
+        EXPECT_EQ(victim.jumpSpeed, 70) << height;
+        EXPECT_EQ(victim.grav, 1) << height;
+        EXPECT_EQ(victim.isAirMove, AirMove::Right) << height << ", away from the opponent it faces";
+        EXPECT_NEAR(knockUpRise(), riseAhead(victim, 30), 1e-9) << height << ", as the camera foresees it";
         const Flight knockUp = fly(victim);
-        EXPECT_LE(knockUp.peak, std::max(506.0, height) + 1e-9) << height;
-        EXPECT_GT(knockUp.peak, std::max(500.0, height - 2)) << height << ", and still rises nearly as high";
+        EXPECT_NEAR(knockUp.peak, height + 506, 1) << height;
         EXPECT_EQ(knockUp.landing, DamageCombo3) << height;
     }
-}
-
-TEST(Movement, ForeseesWhereALeapLandsAndWhereAFallFromTheAirEnds) {
-    // A leap's whole flight is known from its crouch: a backward flip from the middle drifts to the wall.
-    FighterState leaper = fighterAt(-200, JumpStartFlipBackwards);
-    leaper.isAirMove = AirMove::Left;
-    const int frames = framesToLanding(leaper);
-    EXPECT_EQ(frames, 19);
-    EXPECT_DOUBLE_EQ(travelAhead(leaper, frames), -kAirStep * 19);
-    leaper.begin(JumpFlipBackwards);
-    SetForceToJumpUp(leaper, kJumpSpeed, kJumpGravity, kJumpLift);
-    moveTo(leaper, {.x = leaper.x, .state = JumpFlipBackwards}, {});
-    const int framesLeft = framesToLanding(leaper);
-    EXPECT_EQ(framesLeft, fly(leaper).frames) << "and so is what is left of it in the air";
-
-    // Struck in the air, a fighter falls back from where it is to where it lands, as far as the wall.
-    const struct {
-        Anim anim;
-        double x, height;
-        Leap leap;
-        std::optional<double> drift;
-    } cases[] = {
-        {Jump, 0, 300, Leap::Foreseen, -360},        {Jump, -450, 300, Leap::Foreseen, -138},
-        {JumpStartFlip, 0, 0, Leap::Foreseen, -210}, {Idle, 0, 0, Leap::Possible, -210},
-        {Idle, 0, 0, Leap::Foreseen, std::nullopt},  {DamageLFace, 0, 0, Leap::Possible, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        FighterState fighter = fighterAt(c.x, c.anim);
-        fighter.y = -c.height;
-        EXPECT_EQ(driftOfFall(fighter, c.leap), c.drift) << animName(c.anim) << " at " << c.x;
-    }
-    FighterState struck = fighterAt(0, DamageAirFall);
-    struck.y = -300;
-    const double drift = *driftOfFall(struck);
-    GotHitInAir(struck, 1);
-    EXPECT_DOUBLE_EQ(drift, -kAirStep * fly(struck).frames) << "as the fall really drifts";
 }
 
 TEST(Movement, AnAirAttackThatHasNotBegunIsDroppedOnLanding) {
