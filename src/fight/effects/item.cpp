@@ -37,8 +37,8 @@ void Item::fly() {
         moveY += kBounceGravity;
 }
 
-// Differs on purpose: an item went at one screen's width from the middle, which lies inside the view once it
-// has widened, so that a bottle could vanish in mid-air. It now goes only where the view never reaches.
+// An item goes only beyond the farthest the view ever reaches: one screen's width from the middle lies inside
+// the widened view, where a bottle would vanish in mid-air.
 bool Item::isOutOfBounds() const {
     const QRectF box = bounds();
     const bool isPast = moveX > 0 ? box.left() > farthestSeen : moveX < 0 && box.right() < -farthestSeen;

@@ -48,8 +48,8 @@ void addDigits(Group& label, const Node& word, int number) {
     }
 }
 
-/// Differs on purpose: on a screen so tall that the rows would begin above the picture of the final hit,
-/// they begin inside it, so that a text on show when the picture is taken is whole in it.
+/// The rows begin a little below the screen's top, or inside the picture of the final hit where a tall screen
+/// would put them above it, so that a text on show when the picture is taken is whole in it.
 double firstTextRowY() {
     const double belowScreenTop = metrics().ScreenTopY + 0.15 * metrics().ScreenHeight;
     return std::max(belowScreenTop, kSharePictureTop + kTextRowHeight / 2 + kTextMargin);
@@ -66,9 +66,8 @@ void FightEffects::ShowWhiteFlash(Group& layer, const Flash& flash) {
                   {{.alpha = peak, .time = flash.durationOn}, {.alpha = 0, .time = flash.durationOff}});
 }
 
-/// Differs on purpose: a hit text does not slide in from beyond the screen's edge but from just inside it,
-/// fading in as it comes and out as it goes back, so that no frame, and no share picture above all, shows a
-/// word cut off by the edge.
+/// A hit text slides in from just inside the screen's edge, fading in as it comes and out as it goes back,
+/// so that no frame, and no share picture above all, shows a word cut off by the edge.
 void FightEffects::ShowTextEffect(Group& layer, int side, HitText text, std::optional<int> number) {
     const bool isLeft = side == 1;
     auto& rows = hitTexts_[isLeft ? 0 : 1];

@@ -263,8 +263,8 @@ void keepApart(FighterState& fighter, FighterState& opponent) {
         fighter.x = opponent.x - away * CHARACTER_WIDTH;
         return;
     }
-    // Differs on purpose: a landing past the wall was held at it only in the next frame, and for that frame
-    // its body lay beyond the widest view.
+    // Held at the wall in the frame of the landing itself, so that no frame shows the body beyond the widest
+    // view.
     fighter.x = wall;
     opponent.recoilSpeed = -away * kShoveFromWall;
 }

@@ -35,9 +35,9 @@ double toScreenTop(QSizeF area) {
     return area.height() - yadjustment;
 }
 
-// Differs on purpose: the widest view was the fight layer's width, which left no room beside a fighter at a
-// wall, so the walls had to close in. It is now as wide as it takes to hold a fighter at either wall in its
-// widest pose, or one flung as high as a body goes, whichever is wider.
+// The widest view is as wide as it takes to hold a fighter at either wall in its widest pose, or one knocked
+// up from the ground as high as it goes, whichever is wider. The fight layer's width would leave no room
+// beside a fighter at a wall.
 double widestZoom(QSizeF area) {
     const double across =
         (metrics().ScreenWidth / 2 - Arena::kRoomBesideBodies) / (kDesignedWall + Arena::kRoomBeyondWalls);
@@ -61,18 +61,17 @@ QSizeF viewSize(QSizeF area) {
     return (area * kOverscan).expandedTo({std::ceil(2 * farthestSeen(area)), std::ceil(highestSeen(area))});
 }
 
-// Differs on purpose: the street's picture kept its size, and on a broad screen the widest view showed black
-// beside it. It now grows, about its bottom edge, until it fills the view, and so the screen in the widest
-// view, shaking.
+// The street's picture grows, about its bottom edge, until it fills the view, and so the screen in the widest
+// view, shaking: at its own size, a broad screen's widest view would show black beside it.
 double streetGrowth(QSizeF area, const StageSpec& stage) {
     const QSizeF view = viewSize(area);
     return std::max({1.0, view.width() / kStreetWidth, view.height() / stage.STREET_HEIGHT});
 }
 
-// Differs on purpose where the street's picture is small: the walls stand 140 inside the street's ends only
-// where the widest view holds a fighter at them in its widest pose, and otherwise leave the room of that pose
-// between them and the ends of the picture. The picture grows to fill a widest view that holds such a
-// fighter at 588, so on the screens that a match is seen on, they stand there.
+// The walls stand 140 inside the street's ends where the widest view holds a fighter at them in its widest
+// pose, and otherwise leave the room of that pose between them and the ends of the picture. The picture grows
+// to fill a widest view that holds such a fighter at 588, so on the screens that a match is seen on, they
+// stand there.
 double rightWallFor(QSizeF area, const StageSpec& stage) {
     const double pictureEnd = kStreetWidth / 2 * streetGrowth(area, stage);
     return std::min(kDesignedWall, pictureEnd - Arena::kRoomBeyondWalls);

@@ -50,12 +50,11 @@ void camera::zoomIn(double target) {
         state_ = STATE_GAME;
 }
 
-// Differs on purpose: zooming out by steps of 0.01, and in the opening at once, the view jumped, and then it
-// still had to widen at once where a body would be cut. It now glides out in every state: its speed grows
-// each frame up to the largest step, and shrinks by a little each frame, so that it comes to rest gently at
-// the target. It sets off quicker than it slows down: a body that a leap or a blow flings out sets off at
-// once, and the camera's first frames are the ones that count. A target that rises meanwhile lets it slow
-// down as gently, a little wider than needed.
+// The view glides out in every state, the opening included, so that it never jumps: its speed grows each
+// frame up to the largest step, and shrinks by a little each frame, so that it comes to rest gently at the
+// target. It sets off quicker than it slows down: a body that a leap or a blow flings out sets off at once,
+// and the camera's first frames are the ones that count. A target that rises meanwhile lets it slow down as
+// gently, a little wider than needed.
 void camera::zoomOut(double target) {
     const double distance = std::max(0.0, zoom_ - target);
     // The fastest step from which slowing down by the ease each frame still stops within the distance.
@@ -83,9 +82,9 @@ double camera::targetFor(QPointF fighter, double outerSide) const {
     return width / (width + 2 * std::max(0.0, offX));
 }
 
-// Differs on purpose: where the screen would cut a body, the view widened at once, and jumped. It now
-// widens as far as this frame's step allows, and glides on from there; the camera's aim at where the bodies
-// are heading leaves this for what no aim foresaw. The share picture may still widen at once.
+// Where the screen would cut a body, the view widens as far as this frame's step allows, and glides on from
+// there, rather than jump; the camera's aim at where the bodies are heading leaves this for what no aim
+// foresaw. The share picture may widen at once.
 void camera::widenTo(double zoom, Pace pace) {
     zoom = std::max(widestZoom_, zoom);
     if (pace == Pace::Glide)

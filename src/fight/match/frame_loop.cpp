@@ -102,8 +102,8 @@ bool Match::playHitStop() {
         if (hitStop_ == 0)
             corner.fighter.StopShake();
     }
-    // Differs on purpose: the camera stood still through a hit stop, and a body that the blow had flung out
-    // of view stayed cut for all of it. The view still widens for it, by no more than a glide's step.
+    // The camera does not aim through a hit stop, but a body that the blow flings out of view would stay cut
+    // for all of it: the view widens for it, by no more than a glide's step a frame.
     arena_.holdStillInView(bodies());
     return true;
 }
@@ -152,8 +152,8 @@ QRectF Match::bodies() {
     return fighter(1).playerSkeleton.group.contentBounds() | fighter(2).playerSkeleton.group.contentBounds();
 }
 
-// Differs on purpose: the camera's own step comes before the fighters move and are struck, so at the end of
-// the frame it is checked once more against where the bodies now are.
+// The camera's own step comes before the fighters move and are struck, so at the end of the frame it is
+// checked once more against where the bodies now are.
 void Match::holdBodiesInView() {
     arena_.holdInView(bodies());
 }

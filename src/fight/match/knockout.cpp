@@ -43,8 +43,8 @@ double slid(double from, double length, double shownFrom, double shownTo, double
     return std::clamp(held, withinFrom, std::max(withinFrom, withinTo - length));
 }
 
-// Differs on purpose: the square stayed where the last hit put it, and cut a loser who was flung up or away.
-// It now moves, on the screen, as little as it takes to hold both bodies.
+// The square moves from where the last hit put it, on the screen, as little as it takes to hold both bodies,
+// so that it holds a loser who is flung up or away.
 QRectF squareHolding(const QRectF& square, const QRectF& shown, const QRectF& screen) {
     const double side = square.width();
     return {slid(square.left(), side, shown.left(), shown.right(), screen.left(), screen.right()),

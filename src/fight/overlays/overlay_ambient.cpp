@@ -26,8 +26,8 @@ Picture pictureOf(overlay_ambient::Type type, Random& random) {
 
 /// A leaf or newspaper, which the wind carries across the stage, from one point to the next.
 ///
-/// Differs on purpose: it sets off and is removed beyond the farthest the view reaches, by as much as it
-/// reaches from its middle at any turn, rather than at the walls, which lie well inside the widest view.
+/// It sets off and is removed beyond the farthest the view reaches, by as much as it reaches from its middle
+/// at any turn: the walls lie well inside the widest view, where it would be seen to appear and vanish.
 class overlay_ambient::Drifter : public Image {
 public:
     Drifter(Type type, const Options& street, const DriftParams& params, Random& random)

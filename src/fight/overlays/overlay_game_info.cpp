@@ -124,8 +124,8 @@ void overlay_game_info::SetHealthBar(int index, double health, Change change, Nu
     const double share = health / side(index).maxHealth;
     bar.setTint(health <= kLowHealth ? kLowHealthTint : kWhite);
     bar.moveTo(share, change, bar.travelTo(share) * kHealthMsPerUnit);
-    // Differs on purpose: a bar set without its number still corrects a number that an earlier change left
-    // on show, as when the match is settled at once after the instant finish.
+    // A bar set without its number still corrects a number that an earlier change left on show, as when the
+    // match is settled at once after the instant finish.
     if (number == Number::Shown)
         side(index).number->flash(health);
     else

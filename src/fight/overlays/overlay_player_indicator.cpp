@@ -32,9 +32,9 @@ void overlay_player_indicator::Update(double height, Facing direction) {
     arrowGroup_.setPosition({kArrowLead * ahead(direction), hangingY_});
 }
 
-// Differs on purpose: the arrow always hung 400 above the feet, and at the wide views that the camera now
-// reaches, the name plate above the head, which keeps its size, hid most of it. Where they would meet it now
-// rides above the plate; its side and its bob stay.
+// The arrow hangs 400 above the feet, but at a wide view the name plate above the head, which keeps its
+// size, would hide most of it: where they would meet, the arrow rides above the plate, with its side and its
+// bob.
 void overlay_player_indicator::keepAbove(double plateTop) {
     const double line = contentToLocal({0, plateTop - kArrowAbovePlate}).y();
     arrowGroup_.setY(std::min(hangingY_, line - kArrowSize.height() / 2));
