@@ -122,21 +122,6 @@ TEST_F(Painting, PicturesAreReadByContentAndAgainWhenRewritten) {
     EXPECT_TRUE(log.contains("ERROR: missing resource nowhere.png"));
 }
 
-TEST_F(Painting, ABlurredMiddleKeepsTheShapeAskedForAndOnlyTheDriftOfItsColours) {
-    // Red with a thin blue stripe down its middle, which is all that a square of it holds.
-    auto& flag = stage().add<Group>();
-    flag.add<Rect>(160, 90, kRed);
-    flag.add<Rect>(10, 90, kBlue);
-    const Picture blurred = stage().capture(flag).blurredTo({1, 1});
-    EXPECT_EQ(blurred.size(), QSizeF(90, 90));
-    const Color middle = blurred.colorAt({45, 45});
-    EXPECT_GT(middle.r, 0.3) << "the red spreads into the stripe";
-    EXPECT_GT(middle.b, 0.3);
-    const Color edge = blurred.colorAt({1, 45});
-    EXPECT_GT(edge.r, 0.9);
-    EXPECT_NEAR(blurred.colorAt({45, 1}).b, middle.b, 0.02) << "a stripe from top to bottom stays one";
-}
-
 TEST_F(Painting, ATextRunsInTheDirectionOfItsFirstWord) {
     const auto redSquareIsAt = [](const QString& text, double share) {
         const Picture picture = stage().capture(stage().add<Text>(text, TextStyle{.size = 40}), kBlack);

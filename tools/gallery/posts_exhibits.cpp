@@ -1,6 +1,8 @@
 #include "drive/sample_accounts.h"
 #include "gallery/gallery.h"
 #include "kit/base/card_stack.h"
+#include "platform/device.h"
+#include "sandbox/pictures.h"
 #include "screens/common/expander.h"
 #include "screens/posts/card_hashtags.h"
 #include "screens/posts/card_post_schedule.h"
@@ -41,6 +43,15 @@ AccountRecord movedAccount(Gallery& gallery) {
     return account;
 }
 
+/// Gives a post a tall picture, which the sandbox's thumbnails never are. The picture is put where the app
+/// keeps its downloaded copy, and the post's address serves nothing, so that even a forced download leaves
+/// that copy as it is.
+void giveTallPicture(Gallery& gallery, const PostRecord& post, const QString& fileName) {
+    const QByteArray picture = sandbox::posterPicture({"🌵", "Desert bloom", 95}, QSize(270, 480));
+    device().files().write({Folder::Temporary, fileName}, picture);
+    post.json().set("image_url", gallery.sandbox().address() + "/no-such-picture.jpg");
+}
+
 void tapBar(Gallery& gallery, int index) {
     gallery.tap(gallery.find<PostBars>().bar(index));
     gallery.wait(300);
@@ -79,6 +90,9 @@ void showPreview(Gallery& gallery) {
         popup.clean();
     };
     snapPreview({});
+    post.json().set("id", "tall");
+    giveTallPicture(gallery, post, "tall.png");
+    snapPreview("tall-picture");
     // Another post, which has no copy of its own picture yet.
     post.json().set("id", "lost");
     post.json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
@@ -88,18 +102,21 @@ void showPreview(Gallery& gallery) {
     snapPreview("without-picture");
 }
 
-/// The details of a post with a picture, of one without, and of one whose picture never comes and whose
-/// caption is cut.
+/// The details of a post with a wide picture, of one with a tall picture, of one without, and of one whose
+/// picture never comes and whose caption is cut.
 void showOlderChart(Gallery& gallery) {
     const std::vector<PostRecord> posts = sampleAccount(gallery, "circuitsage").posts();
     posts.at(1).json().remove("image_url");
     posts.at(2).json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
     posts.at(2).json().set("text", QString("A caption that goes on and on. ").repeated(5));
+    giveTallPicture(gallery, posts.at(4), "5recentImage.png");
     addStack().push<card_recent_posts>({.user_posts = posts});
     tapBar(gallery, 3);
     gallery.snap();
-    for (const auto& [index, view] :
-         {std::pair{3, "details"}, {1, "details-without-picture"}, {2, "details-lost-picture"}}) {
+    for (const auto& [index, view] : {std::pair{3, "details"},
+                                      {4, "details-tall-picture"},
+                                      {1, "details-without-picture"},
+                                      {2, "details-lost-picture"}}) {
         tapBar(gallery, index);
         gallery.tap("VIEW");
         gallery.wait(700);

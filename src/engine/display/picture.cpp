@@ -19,11 +19,6 @@ constexpr qint64 kMostPixels = 4096 * 4096;
 constexpr int kJpegQuality = 92;
 constexpr int kPngQuality = 60;  // To the PNG writer this is speed against size.
 
-// A blurred picture is drawn from a few pixels: blurring more of them would show nothing more.
-constexpr int kBlurredSide = 48;
-constexpr int kBlurRadius = 4;
-constexpr int kBlurPasses = 3;
-
 struct Variant {
     QString path;
     int density = 1;
@@ -74,38 +69,6 @@ Picture pictureOf(const QString& name, const QImage& image, QSizeF size) {
 
 Picture pictureOf(const QString& name, const QImage& image, double density) {
     return pictureOf(name, image, QSizeF(image.size()) / density);
-}
-
-/// Each pixel becomes the mean of the `2 * radius + 1` pixels around it along one axis; the edge pixels
-/// stand in for those beyond.
-QImage boxBlurred(const QImage& image, int radius, Qt::Orientation axis) {
-    QImage blurred(image.size(), image.format());
-    const bool isAcross = axis == Qt::Horizontal;
-    const int lines = isAcross ? image.height() : image.width();
-    const int length = isAcross ? image.width() : image.height();
-    const auto point = [isAcross](int line, int index) {
-        return isAcross ? QPoint(index, line) : QPoint(line, index);
-    };
-    const auto read = [&image](QPoint p) {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(p.y()))[p.x()];
-    };
-    const int count = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        for (int index = 0; index < length; ++index) {
-            int red = 0, green = 0, blue = 0, alpha = 0;
-            for (int offset = -radius; offset <= radius; ++offset) {
-                const QRgb pixel = read(point(line, std::clamp(index + offset, 0, length - 1)));
-                red += qRed(pixel);
-                green += qGreen(pixel);
-                blue += qBlue(pixel);
-                alpha += qAlpha(pixel);
-            }
-            const QPoint p = point(line, index);
-            reinterpret_cast<QRgb*>(blurred.scanLine(p.y()))[p.x()] =
-                qRgba(red / count, green / count, blue / count, alpha / count);
-        }
-    }
-    return blurred;
 }
 
 }  // namespace
@@ -181,22 +144,6 @@ Picture Picture::croppedTo(QSizeF shape) const {
     QRect part({}, shape.scaled(image.size(), Qt::KeepAspectRatio).toSize().expandedTo({1, 1}));
     part.moveCenter(image.rect().center());
     return part == image.rect() ? *this : pictureOf(name(), image.copy(part), image.width() / size().width());
-}
-
-Picture Picture::blurredTo(QSizeF shape) const {
-    const Picture middle = croppedTo(shape);
-    if (!middle)
-        return middle;
-    // Premultiplied, so that clear pixels lend no colour to their neighbours.
-    QImage image = middle.bitmap().image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image =
-        image.scaled(image.size().scaled(kBlurredSide, kBlurredSide, Qt::KeepAspectRatio).expandedTo({1, 1}),
-                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int pass = 0; pass < kBlurPasses; ++pass) {
-        image = boxBlurred(image, kBlurRadius, Qt::Horizontal);
-        image = boxBlurred(image, kBlurRadius, Qt::Vertical);
-    }
-    return pictureOf(name(), image, middle.size());
 }
 
 QByteArray Picture::encode(Format format) const {

@@ -44,10 +44,6 @@ public:
     /// The largest middle part that has the proportions of `shape`.
     Picture croppedTo(QSizeF shape) const;
 
-    /// That middle part, so blurred that only its colours and their drift are left: a backdrop for the
-    /// picture itself.
-    Picture blurredTo(QSizeF shape) const;
-
     QByteArray encode(Format format) const;
 
     const Bitmap& bitmap() const { return *bitmap_; }

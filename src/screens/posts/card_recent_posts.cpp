@@ -70,8 +70,7 @@ private:
             addPostPicture(holder.at(square.center()), centred(square.size()),
                            {.address = *address,
                             .fileName = QString::number(index + 1) + "recentImage.png",
-                            .force_update = true},
-                           Framing::Whole);
+                            .force_update = true});
             addText(ellipsized(text, kCaptionLength), style, fitted(side - 10, square.top() - box_.top() - 8))
                 .inside(box_, anchor::topRight);
         } else {

@@ -17,8 +17,7 @@ constexpr double kPictureShare = 0.7;
 constexpr double kCaptionShareWithPicture = 0.18;
 constexpr double kCaptionShareAlone = 0.35;
 
-/// A square across most of the panel, from its top left corner. A wide picture shows whole in it, not cut
-/// to its shape.
+/// A square across most of the panel, in the panel's coordinates from its top left corner.
 QRectF pictureBox(double panelWidth) {
     const double side = kPictureShare * panelWidth;
     return {(panelWidth - side) / 2, kCardPadding, side, side};
@@ -49,7 +48,7 @@ overlay_postPreview::overlay_postPreview(Options options)
     if (address) {
         const QString name = post.id().isEmpty() ? *address : post.id();
         addPostPicture(*this, pictureBox(options_.width).translated(panel.bounds().topLeft()),
-                       {.address = *address, .fileName = name + ".png"}, Framing::Whole);
+                       {.address = *address, .fileName = name + ".png"});
     }
     addButtons(panel);
 }

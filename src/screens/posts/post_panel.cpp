@@ -59,8 +59,7 @@ void PostPanel::addPicture(const Options& options, const QRectF& window) {
     const PostRecord& post = options.post;
     const QString moment = post.timestamp() ? numberText(*post.timestamp()) : post.id();
     addPostPicture(*this, window,
-                   {.address = *post.image_url(), .fileName = options.username + moment + "recentImage.png"},
-                   Framing::Cropped)
+                   {.address = *post.image_url(), .fileName = options.username + moment + "recentImage.png"})
         .onTap(options.onPictureTap);
 }
 

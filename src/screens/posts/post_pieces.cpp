@@ -25,8 +25,6 @@ constexpr double kColumnGap = 30;
 constexpr double kSummaryRowHeight = 60;
 constexpr double kSummaryGap = 8;
 constexpr double kPictureRadius = 10;
-/// Darkens the blurred copy around a picture shown whole, so that the picture stands out from it.
-constexpr Color kBackdropTint = Color::grey(0.6);
 
 QString tileTitle(const MetricTile& tile) {
     return tile.title == "Organic_likes" ? "Likes from Ads" : tile.title;
@@ -112,22 +110,9 @@ Phrase::Phrase(const std::vector<Part>& parts, TextStyle style, double width) {
         setScale(width / x);
 }
 
-Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image, Framing framing) {
-    const Weak<Shape> backdrop = framing == Framing::Whole
-                                     ? &parent.add<RoundedRect>(box.size(), kPictureRadius, kClear)
-                                            .tinted(kBackdropTint)
-                                            .at(box.center())
-                                     : nullptr;
+Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image) {
     auto& shape = parent.add<RoundedRect>(box.size(), kPictureRadius).at(box.center());
-    const auto frame = [&shape, backdrop, size = box.size(), framing] {
-        if (framing == Framing::Cropped) {
-            shape.setFill(shape.picture().croppedTo(size));
-            return;
-        }
-        shape.setSize(shape.picture().size().scaled(size, Qt::KeepAspectRatio));
-        if (backdrop)
-            backdrop->setFill(shape.picture().blurredTo(size));
-    };
+    const auto frame = [&shape, size = box.size()] { shape.setFill(shape.picture().croppedTo(size)); };
     image.listener = [frame](const Download&) { frame(); };
     new_remote_image(shape, std::move(image));
     frame();

@@ -71,16 +71,9 @@ public:
     Phrase(const std::vector<Part>& parts, TextStyle style, double width);
 };
 
-/// How a picture gets into a box of another shape without being stretched.
-enum class Framing {
-    /// Its middle fills the box.
-    Cropped,
-    /// It shows whole, in the middle of the box, and a blurred copy of it fills the rest.
-    Whole,
-};
-
-/// A picture from the web that fills `box`.
-Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image, Framing framing);
+/// A picture from the web that fills `box` with its middle, cut to the box's shape so that it is never
+/// stretched.
+Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image);
 
 /// Shows the post in the browser, if its link leads to the web.
 void openPost(const PostRecord& post);

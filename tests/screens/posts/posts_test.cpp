@@ -7,6 +7,7 @@
 #include "engine/widgets/indicators.h"
 #include "kit/base/card_stack.h"
 #include "kit/dialogs/video_popup.h"
+#include "platform/device.h"
 #include "platform/plugins/analytics_service.h"
 #include "platform/shell.h"
 #include "screens/posts/card_hashtags.h"
@@ -28,6 +29,7 @@ using testing::IsSupersetOf;
 
 constexpr char kLink[] = "https://video.example/watch?v=1";
 constexpr qint64 kMarch7th2021 = 1615160000;
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 PostRecord video(double engagement = 15345) {
     const auto metrics = Json::object(
@@ -39,6 +41,43 @@ PostRecord video(double engagement = 15345) {
                                     {"metrics", metrics}}));
 }
 
+/// Blue, with a red square across its middle and a green one half as large in the middle of that.
+QByteArray targetPicture(QSizeF size) {
+    const double side = std::min(size.width(), size.height());
+    auto& target = stage().add<Group>();
+    target.add<Rect>(size, kBlue);
+    target.add<Rect>(side, side, kRed);
+    target.add<Rect>(side / 2, side / 2, kGreen);
+    const QByteArray bytes = stage().capture(target).encode(Picture::Format::Png);
+    target.clean();
+    return bytes;
+}
+
+/// What a box of the screen shows on an 8 by 8 grid, a row to a line: "R" for red, "G" for green, "?" for
+/// anything else.
+QStringList cellsIn(const QRectF& box) {
+    const auto isNear = [](Color color, Color other) {
+        return std::abs(color.r - other.r) < 0.1 && std::abs(color.g - other.g) < 0.1 &&
+               std::abs(color.b - other.b) < 0.1;
+    };
+    const Picture shown = stage().captureScreen(box);
+    QStringList rows;
+    for (int row = 0; row < 8; ++row) {
+        QString cells;
+        for (int column = 0; column < 8; ++column) {
+            const Color color =
+                shown.colorAt({(column + 0.5) / 8 * box.width(), (row + 0.5) / 8 * box.height()});
+            cells += isNear(color, kRed) ? 'R' : isNear(color, kGreen) ? 'G' : '?';
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+/// The target's red square, at its own proportions, with the green one over the middle half of each side.
+const QStringList kTargetsMiddle = {"RRRRRRRR", "RRRRRRRR", "RRGGGGRR", "RRGGGGRR",
+                                    "RRGGGGRR", "RRGGGGRR", "RRRRRRRR", "RRRRRRRR"};
+
 class Posts : public testing::Test {
 protected:
     Posts() { stack.pushSpacer(600); }
@@ -49,6 +88,17 @@ protected:
         post.json().set("id", isThere ? "7" : "lost");
         post.json().set("image_url", isThere ? *sampleAccount(driver, "blinkclips").posts().at(0).image_url()
                                              : driver.sandbox().address() + "no-such-picture.jpg");
+        return post;
+    }
+
+    /// A post whose picture is already in the temporary folder, under the names that both squares give it.
+    /// Its address leads nowhere, so that a fresh download leaves that copy as it is.
+    PostRecord videoWithCopy(const QByteArray& picture) {
+        for (const QString name : {"copy.png", "1recentImage.png"})
+            device().files().write({Folder::Temporary, name}, picture);
+        const PostRecord post = video();
+        post.json().set("id", "copy");
+        post.json().set("image_url", driver.sandbox().address() + "/no-such-picture.jpg");
         return post;
     }
 
@@ -178,7 +228,7 @@ TEST_F(Posts, ThePopUpOpensTheLinkAndReportsHowItWasLeft) {
     EXPECT_THAT(events(), IsSupersetOf({"toppostsOpenLink", "toppostsOpenProfile"}));
 }
 
-TEST_F(Posts, ThePopUpShowsAWidePictureWholeInASquareUnderItsTopEdge) {
+TEST_F(Posts, ThePopUpsPictureFillsASquareUnderItsTopEdge) {
     for (const bool isThere : {true, false}) {
         SCOPED_TRACE(isThere ? "a picture" : "a picture that never comes");
         auto& popUp = present<overlay_postPreview>(stack, {.post = videoWithPicture(isThere)});
@@ -191,20 +241,12 @@ TEST_F(Posts, ThePopUpShowsAWidePictureWholeInASquareUnderItsTopEdge) {
         const QRectF edges = panel->contentBounds();
 
         const std::vector<const Shape*> pictures = picturesIn(popUp);
-        ASSERT_EQ(pictures.size(), 2u) << "the picture over a blurred copy that fills its box";
+        ASSERT_EQ(pictures.size(), 1u);
         const QRectF box = pictures[0]->contentBounds();
         EXPECT_EQ(box.size(), QSizeF(0.7 * width, 0.7 * width));
         EXPECT_DOUBLE_EQ(box.center().x(), edges.center().x());
         EXPECT_DOUBLE_EQ(box.top(), edges.top() + 15);
-        const QRectF shown = pictures[1]->contentBounds();
-        EXPECT_EQ(shown.center(), box.center());
-        if (isThere) {
-            EXPECT_EQ(shown.size(), QSizeF(box.width(), box.width() * 9 / 16))
-                << "whole, and as wide as the box";
-        } else {
-            EXPECT_EQ(shown, box);
-            EXPECT_EQ(pictures[1]->picture().name(), "QV_Modules/images/emptyImage.png");
-        }
+        EXPECT_EQ(pictures[0]->picture().name() == "QV_Modules/images/emptyImage.png", !isThere);
         EXPECT_LT(box.bottom(), driver.see("Spring").contentBounds().top());
         popUp.clean();
     }
@@ -225,19 +267,16 @@ TEST_F(Posts, TheOlderCardSlidesToTheChosenPostsDetailsAndBack) {
     EXPECT_FALSE(driver.sees("ENGAGEMENT"));
 }
 
-TEST_F(Posts, TheOlderCardsDetailsShowThePictureInAHalfWideSquareOnItsPill) {
+TEST_F(Posts, TheOlderCardsDetailsFillAHalfWideSquareOnItsPillWithThePicture) {
     auto& card = stack.push<card_recent_posts>({.user_posts = {videoWithPicture()}});
     driver.tap(bar(0));
     tapAndWait("VIEW");
     // The chart's box is 25 in from each side of the card.
     const double boxWidth = card.width() - 50;
     const std::vector<const Shape*> pictures = picturesIn(card);
-    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(pictures.size(), 1u);
     const QRectF square = pictures[0]->contentBounds();
     EXPECT_EQ(square.size(), QSizeF(0.5 * boxWidth, 0.5 * boxWidth));
-    const QRectF shown = pictures[1]->contentBounds();
-    EXPECT_EQ(shown.size(), QSizeF(square.width(), square.width() * 9 / 16));
-    EXPECT_EQ(shown.center(), square.center());
 
     const QSizeF pillSize(0.56 * boxWidth, 32);
     std::vector<QRectF> pills;
@@ -251,6 +290,37 @@ TEST_F(Posts, TheOlderCardsDetailsShowThePictureInAHalfWideSquareOnItsPill) {
     EXPECT_DOUBLE_EQ(square.center().x(), pill.center().x());
     EXPECT_LE(pill.right(), card.contentBounds().center().x() + boxWidth / 2);
     EXPECT_LT(driver.see("Spring").contentBounds().bottom(), square.top());
+}
+
+TEST_F(Posts, BothSquaresShowTheMiddleOfAWideOrATallPictureUnstretchedAndAlone) {
+    const std::pair<const char*, std::function<View&(const PostRecord&)>> screens[] = {
+        {"the pop-up",
+         [&](const PostRecord& post) -> View& {
+             auto& popUp = present<overlay_postPreview>(stack, {.post = post});
+             driver.wait(400);
+             return popUp;
+         }},
+        {"the older card's details",
+         [&](const PostRecord& post) -> View& {
+             auto& card = stack.push<card_recent_posts>({.user_posts = {post}});
+             driver.tap(bar(0));
+             tapAndWait("VIEW");
+             return card;
+         }},
+    };
+    for (const QSizeF shape : {QSizeF(320, 180), QSizeF(180, 320)}) {
+        for (const auto& [name, open] : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " with a picture of " << shape.width() << " by " << shape.height());
+            View& view = open(videoWithCopy(targetPicture(shape)));
+            const std::vector<const Shape*> pictures = picturesIn(view);
+            ASSERT_EQ(pictures.size(), 1u) << "nothing lies under the picture";
+            const QRectF square = pictures[0]->contentBounds();
+            EXPECT_EQ(square.width(), square.height());
+            EXPECT_EQ(cellsIn(square), kTargetsMiddle);
+            view.clean();
+        }
+    }
 }
 
 TEST_F(Posts, TheScheduleExpandsSwitchesToTheWorldAndCollapsesOnUpdate) {
