@@ -2,6 +2,7 @@
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -118,25 +119,30 @@ TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuote
     const QString offered = QString::fromUtf8("Tom's \"Best\" $HOME \\ list 🇬🇧_graph.png");
     enum class Press { Enter, Save };
     const struct {
-        QString typed, before, written;
+        QStringList typed;
+        QString before, written;
         Press press = Press::Enter;
     } cases[] = {
-        {"", "", QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png")},
-        {"chart", "", "chart.png"},
-        {"Tom's \"Best\" list", "", "Tom's Best list.png"},
+        {{}, "", QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png")},
+        // Each name is typed and entered in turn: a folder's name opens it.
+        {{"Photos", "chart"}, "Photos/", "Photos/chart.png"},
+        {{"chart"}, "", "chart.png"},
+        {{"Tom's \"Best\" list"}, "", "Tom's Best list.png"},
         // The quoted part names a picture that is there, and the user clicks Save rather than pressing Enter.
-        {"Tom's \"Best\" list", "Best.png", "Tom's Best list.png", Press::Save},
-        {"Chart.PNG", "", "Chart.PNG"},
-        {"chart.jpg", "", "chart.jpg.png"},
+        {{"Tom's \"Best\" list"}, "Best.png", "Tom's Best list.png", Press::Save},
+        {{"Chart.PNG"}, "", "Chart.PNG"},
+        {{"chart.jpg"}, "", "chart.jpg.png"},
     };
     for (const auto& [typed, before, written, press] : cases) {
-        SCOPED_TRACE(typed.isEmpty() ? "offered" : typed);
+        SCOPED_TRACE(typed.isEmpty() ? "offered" : typed.join(", then "));
         const QTemporaryDir place;
         const QString pictures = place.path() + "/Pictures";
         const Redirected homeFolder("HOME", place.path()),
             settings("XDG_CONFIG_HOME", place.path() + "/config");
         QDir().mkpath(pictures);
-        if (!before.isEmpty())
+        if (before.endsWith('/'))
+            QDir().mkpath(pictures + "/" + before);
+        else if (!before.isEmpty())
             QFile(pictures + "/" + before).open(QIODevice::WriteOnly);
         const std::unique_ptr<Shell> shell = makeDesktopShell();
         std::optional<bool> saved;
@@ -155,12 +161,6 @@ TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuote
             QApplication::sendEvent(widget, &down);
             QApplication::sendEvent(widget, &up);
         };
-        if (!typed.isEmpty()) {
-            name->selectAll();
-            for (const QChar character : typed)
-                key(name, 0, character);
-            ASSERT_EQ(name->text(), typed);
-        }
         // The dialog asks before it writes over a file, and nothing here is to be written over.
         bool asked = false;
         QTimer::singleShot(0, chooser, [&] {
@@ -168,20 +168,34 @@ TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuote
                 if (auto* question = qobject_cast<QMessageBox*>(widget); question && question->isVisible())
                     asked = true, question->reject();
         });
-        if (press == Press::Enter) {
-            key(name, Qt::Key_Return);
-        } else {
-            // A click takes the focus from the name on its way.
-            QPushButton* save = chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
-            save->setFocus(Qt::MouseFocusReason);
-            save->click();
+        for (const QString& entry : typed.isEmpty() ? QStringList(QString()) : typed) {
+            if (!entry.isEmpty()) {
+                for (const QChar character : entry)
+                    key(name, 0, character);
+                EXPECT_EQ(name->text(), entry);
+            }
+            if (press == Press::Enter) {
+                key(name, Qt::Key_Return);
+            } else {
+                // A click takes the focus from the name on its way.
+                QPushButton* save = chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+                save->setFocus(Qt::MouseFocusReason);
+                save->click();
+            }
         }
         EXPECT_FALSE(asked);
         EXPECT_EQ(saved, true);
-        const QStringList made = QDir(pictures).entryList(QDir::Files);
-        EXPECT_EQ(made, before.isEmpty() ? QStringList(written) : (QStringList() << before << written));
+        const bool hadFile = !before.isEmpty() && !before.endsWith('/');
+        QStringList made, expected{written};
+        for (QDirIterator file(pictures, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            made << QDir(pictures).relativeFilePath(file.next());
+        if (hadFile)
+            expected << before;
+        made.sort();
+        expected.sort();
+        EXPECT_EQ(made, expected);
         EXPECT_TRUE(QImage(pictures + "/" + written) == image) << "no such picture";
-        EXPECT_TRUE(before.isEmpty() || QFileInfo(pictures + "/" + before).size() == 0);
+        EXPECT_TRUE(!hadFile || QFileInfo(pictures + "/" + before).size() == 0);
     }
 }
 

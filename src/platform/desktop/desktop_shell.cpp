@@ -42,6 +42,13 @@ protected:
         // A desktop's own dialog has no such field, and takes a typed name as it stands.
         if (auto* edit = findChild<QLineEdit*>("fileNameEdit")) {
             rename(edit, QString(edit->text()).remove('"'));
+            // A folder's name opens the folder. The dialog looks for it in the working folder rather than in
+            // its own, and would save beside it under the name and the default suffix.
+            const QFileInfo typed(directory(), edit->text());
+            if (!edit->text().isEmpty() && typed.isDir()) {
+                setDirectory(typed.absoluteFilePath());
+                return edit->clear();
+            }
             const QFileInfo chosen(selectedFiles().value(0));
             if (!chosen.isDir() && chosen.suffix().compare("png", Qt::CaseInsensitive) != 0)
                 rename(edit, edit->text() + ".png");
