@@ -1,6 +1,15 @@
 #include <QApplication>
+#include <QBuffer>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "engine/base/resources.h"
 #include "engine/display/shapes.h"
@@ -98,24 +107,96 @@ TEST_F(DeviceTest, ASavedPictureIsNamedSafelyOnceAndNumberedWhenItsNameIsTaken) 
     }
 }
 
-TEST_F(DeviceTest, TheSaveDialogOffersANameWithQuotesAsOneFile) {
-    // The dialog reads the quoted parts of a typed name as a list of files. The rest is made safe as ever.
-    const QString base = home.path();
-    const Redirected homeFolder("HOME", base), settings("XDG_CONFIG_HOME", base + "/config");
-    const QString name = QString::fromUtf8("Tom's \"Best\" $HOME \\ list 🇬🇧_graph.png");
-    const std::unique_ptr<Shell> shell = makeDesktopShell();
-    std::optional<bool> saved;
-    shell->saveAs(name, "picture", [&](bool isSaved) { saved = isSaved; });
-    QFileDialog* chooser = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        chooser = chooser ? chooser : qobject_cast<QFileDialog*>(widget);
-    ASSERT_TRUE(chooser);
-    static_cast<QDialog*>(chooser)->accept();
-    EXPECT_EQ(saved, true);
-    const QString kept = QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png");
-    EXPECT_EQ(QDir(base + "/Pictures").entryList(QDir::Files), QStringList(kept));
-    QFile file(base + "/Pictures/" + kept);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == "picture");
+TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuotes) {
+    // The dialog reads the quoted parts of a name as a list of files, and adds its suffix only to a name
+    // without a dot. The offered name is made safe as ever; a typed one is the user's own.
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    const QString offered = QString::fromUtf8("Tom's \"Best\" $HOME \\ list 🇬🇧_graph.png");
+    enum class Press { Enter, Save };
+    const struct {
+        QStringList typed;
+        QString before, written;
+        Press press = Press::Enter;
+    } cases[] = {
+        {{}, "", QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png")},
+        // Each name is typed and entered in turn: a folder's name opens it.
+        {{"Photos", "chart"}, "Photos/", "Photos/chart.png"},
+        {{"chart"}, "", "chart.png"},
+        {{"Tom's \"Best\" list"}, "", "Tom's Best list.png"},
+        // The quoted part names a picture that is there, and the user clicks Save rather than pressing Enter.
+        {{"Tom's \"Best\" list"}, "Best.png", "Tom's Best list.png", Press::Save},
+        {{"Chart.PNG"}, "", "Chart.PNG"},
+        {{"chart.jpg"}, "", "chart.jpg.png"},
+    };
+    for (const auto& [typed, before, written, press] : cases) {
+        SCOPED_TRACE(typed.isEmpty() ? "offered" : typed.join(", then "));
+        const QTemporaryDir place;
+        const QString pictures = place.path() + "/Pictures";
+        const Redirected homeFolder("HOME", place.path()),
+            settings("XDG_CONFIG_HOME", place.path() + "/config");
+        QDir().mkpath(pictures);
+        if (before.endsWith('/'))
+            QDir().mkpath(pictures + "/" + before);
+        else if (!before.isEmpty())
+            QFile(pictures + "/" + before).open(QIODevice::WriteOnly);
+        const std::unique_ptr<Shell> shell = makeDesktopShell();
+        std::optional<bool> saved;
+        shell->saveAs(offered, png, [&](bool isSaved) { saved = isSaved; });
+        QFileDialog* chooser = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && qobject_cast<QFileDialog*>(widget))
+                chooser = qobject_cast<QFileDialog*>(widget);
+        ASSERT_TRUE(chooser);
+        QCoreApplication::processEvents();
+        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name && name->hasFocus());
+        const auto key = [](QWidget* widget, int code, const QString& text = {}) {
+            QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text),
+                up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+            QApplication::sendEvent(widget, &down);
+            QApplication::sendEvent(widget, &up);
+        };
+        // The dialog asks before it writes over a file, and nothing here is to be written over.
+        bool asked = false;
+        QTimer::singleShot(0, chooser, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* question = qobject_cast<QMessageBox*>(widget); question && question->isVisible())
+                    asked = true, question->reject();
+        });
+        for (const QString& entry : typed.isEmpty() ? QStringList(QString()) : typed) {
+            if (!entry.isEmpty()) {
+                for (const QChar character : entry)
+                    key(name, 0, character);
+                EXPECT_EQ(name->text(), entry);
+            }
+            if (press == Press::Enter) {
+                key(name, Qt::Key_Return);
+            } else {
+                // A click takes the focus from the name on its way.
+                QPushButton* save = chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+                save->setFocus(Qt::MouseFocusReason);
+                save->click();
+            }
+        }
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(saved, true);
+        const bool hadFile = !before.isEmpty() && !before.endsWith('/');
+        QStringList made, expected{written};
+        for (QDirIterator file(pictures, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            made << QDir(pictures).relativeFilePath(file.next());
+        if (hadFile)
+            expected << before;
+        made.sort();
+        expected.sort();
+        EXPECT_EQ(made, expected);
+        EXPECT_TRUE(QImage(pictures + "/" + written) == image) << "no such picture";
+        EXPECT_TRUE(!hadFile || QFileInfo(pictures + "/" + before).size() == 0);
+    }
 }
 
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {
