@@ -1,5 +1,5 @@
-// A match on screens of every shape: the widest view, a body flung as the view glides out, and the share
-// picture of a finish at a wall.
+// A match on screens of every shape: the widest view, a body flung as the view glides out, the share picture
+// of a finish at a wall, and a body knocked up in mid-leap.
 
 #include "drive/sample_match.h"
 #include "engine/base/loop.h"
@@ -17,6 +17,9 @@ constexpr quint64 kSeed = 4;
 /// Frames a tenth of a second apart, while the view widens.
 constexpr int kGlideFrames = 8;
 constexpr int kFramesApart = 3;
+
+/// From a combo's start, through its victim's leap and knock-up, to the victim on the ground.
+constexpr int kKnockUpFrames = 16;
 
 Match& startAndTakeOver(Gallery& gallery, FightScript script, const char* left, const char* right,
                         const char* stageName) {
@@ -57,6 +60,37 @@ void showGlide(Gallery& gallery) {
     stage().clear();
 }
 
+/// A combo that its victim leaps to clear: the first blows pass under the leap, and the last knocks the body
+/// up from high in the air, as the view glides out to hold its rise and fall.
+void showKnockUpInTheAir(Gallery& gallery) {
+    Match& match =
+        startAndTakeOver(gallery, {.rounds = std::vector<FightScript::Round>(9, {1, 1, 10}), .WINNER = 1},
+                         "RYX", "SENATRIX", "Lobby");
+    // Only from about this far apart do the combo's first blows miss the leap and its last one reach it: from
+    // nearer, an earlier blow catches the leap low, and from farther, the last falls short.
+    match.fighter(2).state.x = 350;
+    match.fighter(1).state.x = -350;
+    gallery.wait(1500);
+    match.setEngine(
+        1, std::make_unique<Presses>(AiCommand{.actionbtn = ATTACKS::PUNCH_COMBO}, Presses::Times::Once));
+    const FighterState& victim = match.fighter(2).state;
+    std::optional<double> struckAt;
+    for (int frame = 0; frame < kKnockUpFrames * kFramesApart; ++frame) {
+        // A leap four frames into the combo rises over its first blows and comes down into its last.
+        if (frame == 4)
+            match.setEngine(2,
+                            std::make_unique<Presses>(AiCommand{.dpad = MOVES::JUMP}, Presses::Times::Once));
+        loop().advance();
+        if (!struckAt && victim.lastAnimationState == Anim::DamageCombo2)
+            struckAt = victim.y;
+        if (frame % kFramesApart == kFramesApart - 1)
+            gallery.snap(QString("knock-up-in-the-air-%1").arg(frame / kFramesApart + 1));
+    }
+    if (!struckAt || *struckAt >= victim.baseY)
+        gallery.fail("the combo's last blow did not knock its victim up in the air");
+    stage().clear();
+}
+
 /// A finisher that fells the loser against its wall, as the share picture takes it.
 void showSharePicture(Gallery& gallery) {
     Match& match = startAndTakeOver(gallery, {.rounds = {{1, 1, 1000}}, .WINNER = 1}, "RYX",
@@ -76,6 +110,7 @@ void showScreen(Gallery& gallery) {
     showWalls(gallery);
     showGlide(gallery);
     showSharePicture(gallery);
+    showKnockUpInTheAir(gallery);
 }
 
 Driver::Options on(QSizeF screen) {
