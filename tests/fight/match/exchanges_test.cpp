@@ -1,5 +1,7 @@
 // Single blows between two fighters whose buttons the test presses.
 
+#include "core/metrics.h"
+#include "engine/display/stage.h"
 #include "engine/display/text.h"
 #include "fight/rules/character_data.h"
 #include "match_fixture.h"
@@ -193,6 +195,52 @@ TEST_F(Exchange, AFighterRunsToItsSpotBeforeItsSpecial) {
     runUntilIn(1, Idle);
     EXPECT_FALSE(state(1).prepareForSpecialMove);
     EXPECT_EQ(match().fighter(1).memory.GetSpecialMoveUsed(), 1);
+}
+
+// A combo whose first blows pass under its victim's leap and whose last catches it high in the air: the body
+// sets off at the blow's upward speed with a gravity of 1 and rises by the whole knock-up from there, and on
+// the phone's screens the view glides out in time to hold it, or nearly where the screen is short.
+TEST_F(Exchange, AComboKnocksALeapingBodyUpByTheWholeKnockUpAndTheViewHoldsIt) {
+    const struct {
+        QSizeF screen;
+        /// How much of the body the screen may cut at the peak, in content units.
+        double cut;
+    } screens[] = {{{640, 1385}, 0.01}, {{640, 640 * 1280 / 720.0}, 0.01}, {{640, 960}, 30}};
+    for (const auto& [screen, mayCut] : screens) {
+        const QString name = QString("on %1 by %2").arg(screen.width()).arg(screen.height());
+        stage().setScreen({.size = screen});
+        begin(700);
+        core.wait(1500);
+        press(1, PUNCH_COMBO);
+        for (int frame = 1; frame < 4; ++frame)
+            loop().advance();
+        press(2, {MOVES::JUMP});
+        std::optional<double> struckAt;
+        double peak = 0, cut = 0, largestStep = 0;
+        QRectF screenOpenBelow = metrics().screenRect();
+        screenOpenBelow.setBottom(qInf());
+        for (int frame = 0; frame < 90 && state(2).lastAnimationState != DamageCombo3; ++frame) {
+            const double zoom = match().arena().zoom();
+            loop().advance();
+            largestStep = std::max(largestStep, std::abs(match().arena().zoom() - zoom));
+            const double height = state(2).baseY - state(2).y;
+            if (!struckAt && state(2).lastAnimationState == DamageCombo2) {
+                struckAt = height;
+                EXPECT_EQ(state(2).jumpSpeed, 70) << qPrintable(name);
+                EXPECT_EQ(state(2).grav, 1) << qPrintable(name);
+            }
+            if (struckAt)
+                peak = std::max(peak, height);
+            cut = std::max(cut, bodiesOutside(match(), screenOpenBelow));
+        }
+        ASSERT_TRUE(struckAt) << qPrintable(name);
+        EXPECT_GT(*struckAt, 200) << qPrintable(name) << ", high in the leap";
+        EXPECT_NEAR(peak - *struckAt, knockUpRise(), 1) << qPrintable(name);
+        EXPECT_EQ(state(2).lastAnimationState, DamageCombo3) << qPrintable(name);
+        EXPECT_LE(largestStep, camera::kLargestStep + 1e-9) << qPrintable(name);
+        EXPECT_LT(cut, mayCut) << qPrintable(name);
+    }
+    stage().setScreen({});
 }
 
 }  // namespace
