@@ -84,6 +84,42 @@ TEST(Movement, AKnockUpInTheAirRisesByTheWholeKnockUpFromWhereTheBodyIs) {
     }
 }
 
+TEST(Movement, ForeseesWhereALeapLandsAndWhereAFallFromTheAirEnds) {
+    // A leap's whole flight is known from its crouch: a backward flip from the middle drifts to the wall.
+    FighterState leaper = fighterAt(-200, JumpStartFlipBackwards);
+    leaper.isAirMove = AirMove::Left;
+    const int frames = framesToLanding(leaper);
+    EXPECT_EQ(frames, 19);
+    EXPECT_DOUBLE_EQ(travelAhead(leaper, frames), -kAirStep * 19);
+    leaper.begin(JumpFlipBackwards);
+    SetForceToJumpUp(leaper, kJumpSpeed, kJumpGravity, kJumpLift);
+    moveTo(leaper, {.x = leaper.x, .state = JumpFlipBackwards}, {});
+    const int framesLeft = framesToLanding(leaper);
+    EXPECT_EQ(framesLeft, fly(leaper).frames) << "and so is what is left of it in the air";
+
+    // Struck in the air, a fighter falls back from where it is to where it lands, as far as the wall.
+    const struct {
+        Anim anim;
+        double x, height;
+        Leap leap;
+        std::optional<double> drift;
+    } cases[] = {
+        {Jump, 0, 300, Leap::Foreseen, -360},        {Jump, -450, 300, Leap::Foreseen, -138},
+        {JumpStartFlip, 0, 0, Leap::Foreseen, -210}, {Idle, 0, 0, Leap::Possible, -210},
+        {Idle, 0, 0, Leap::Foreseen, std::nullopt},  {DamageLFace, 0, 0, Leap::Possible, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        FighterState fighter = fighterAt(c.x, c.anim);
+        fighter.y = -c.height;
+        EXPECT_EQ(driftOfFall(fighter, c.leap), c.drift) << animName(c.anim) << " at " << c.x;
+    }
+    FighterState struck = fighterAt(0, DamageAirFall);
+    struck.y = -300;
+    const double drift = *driftOfFall(struck);
+    GotHitInAir(struck, 1);
+    EXPECT_DOUBLE_EQ(drift, -kAirStep * fly(struck).frames) << "as the fall really drifts";
+}
+
 TEST(Movement, AnAirAttackThatHasNotBegunIsDroppedOnLanding) {
     FighterState jumper = fighterAt(0, Jump);
     SetForceToJumpUp(jumper, 50, 0.1, 0);
