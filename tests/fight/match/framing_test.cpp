@@ -1,5 +1,7 @@
 // The camera in a match, on screens of every shape: it glides, and it keeps flung bodies whole.
 
+#include <span>
+
 #include "core/metrics.h"
 #include "engine/display/stage.h"
 #include "match_fixture.h"
@@ -17,6 +19,11 @@ using Flung = MatchTest;
 constexpr std::array kScreens{QSizeF(640, 1385), QSizeF(640, 960), QSizeF(640, 640 * 1280 / 720.0),
                               QSizeF(1280, 960)};
 
+/// The phones' screens, on which the view stands closer than on the broad one.
+constexpr std::array kPhones{kScreens[0], kScreens[1], kScreens[2]};
+/// The tall phone's, on which the view of two fighters near the middle stands closest.
+constexpr std::array kTallPhone{kScreens[0]};
+
 /// The largest step, and what rounding may add to it.
 constexpr double kLargestStep = camera::kLargestStep + 1e-9;
 
@@ -31,6 +38,13 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
     // A leap drifts 30 a frame, faster than the glide can follow from a close view: from its crouch on the
     // view is on its way, and still the leap's body is cut a little for a few frames.
     const double leapFromCloseBy = 10;
+    // The script has side 1 strike: it runs in until it stands that close to side 2, and punches at once.
+    const auto runInAndPunch = [this](double within) {
+        held(1).dpad = MOVES::RUN_RIGHT;
+        runUntil([&] { return state(2).x - state(1).x < within; });
+        held(1) = {};
+        press(1, PUNCH);
+    };
     const struct {
         const char* what;
         /// Where side 2 stands, and side 1 that far to its left.
@@ -39,6 +53,8 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
         QString right = "SENATRIX";
         /// How much of a body the screen may cut.
         double cut = Framing::kLeastCut;
+        /// Where the moment shows what it holds: elsewhere the view stands wide enough without it.
+        std::span<const QSizeF> screens = kScreens;
     } moves[] = {
         {"knocked back at a wall", wall, 224, [this] { press(1, PUNCHHEAVY); }},
         {"thrown high by a combo", 190, 380, [this] { press(1, PUNCH_COMBO); }},
@@ -60,9 +76,43 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
              press(1, {MOVES::JUMP_LEFT});
          },
          "ZEV MAGNATE"},
+        // Shot nearer the middle, it falls back out from the height of its leap and lies far beyond where it
+        // was struck.
+        {"shot as it leaps straight up", 250, 400,
+         [this] {
+             press(2, UNIQUE1);
+             core.wait(200);
+             press(1, {MOVES::JUMP});
+         },
+         "ZEV MAGNATE", Framing::kLeastCut, kTallPhone},
+        // A pistol's shot lands from any distance: the view makes room for its reel while the shot is under
+        // way.
+        {"shot by a pistol from afar", 150, 450, [this] { press(2, UNIQUE1); }, "SENATRIX",
+         Framing::kLeastCut, kPhones},
+        // The reel carries the body outwards, beyond its opponent, far past where it stood.
+        {"a light punch at the edge of a close view", 250, 294, [this] { press(1, PUNCH); }, "SENATRIX",
+         Framing::kLeastCut, kTallPhone},
+        // The punch lands a few frames after the run ends: the view has made room for its reel since the
+        // hitter came that close.
+        {"a light punch at the end of a run", 260, 360, [&] { runInAndPunch(290); }, "WES CORRIGAN",
+         Framing::kLeastCut, kTallPhone},
+        // While the hitter stands a little farther off than a light punch lands, the view does not close in
+        // on the victim that has stepped nearer: the hitter then runs in and punches, and the reel still
+        // fits.
+        {"a light punch after the victim steps in", 260, 351,
+         [&] {
+             held(2).dpad = MOVES::RUN_LEFT;
+             runUntil([this] { return state(2).x < 220; });
+             held(2) = {};
+             core.wait(2000);
+             runInAndPunch(290);
+         },
+         "WES CORRIGAN", Framing::kLeastCut, kTallPhone},
     };
     for (const QSizeF screen : kScreens) {
         for (const auto& move : moves) {
+            if (std::ranges::find(move.screens, screen) == move.screens.end())
+                continue;
             const QString name =
                 QString("%1 on %2 by %3").arg(move.what).arg(screen.width()).arg(screen.height());
             stage().setScreen({.size = screen});
