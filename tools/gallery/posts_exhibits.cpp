@@ -46,8 +46,9 @@ AccountRecord movedAccount(Gallery& gallery) {
 /// Gives a post a tall picture, which the sandbox's thumbnails never are. The picture is put where the app
 /// keeps its downloaded copy, and the post's address serves nothing, so that even a forced download leaves
 /// that copy as it is.
-void giveTallPicture(Gallery& gallery, const PostRecord& post, const QString& fileName) {
-    const QByteArray picture = sandbox::posterPicture({"🌵", "Desert bloom", 95}, QSize(270, 480));
+void giveTallPicture(Gallery& gallery, const PostRecord& post, const QString& fileName,
+                     const sandbox::Poster& poster) {
+    const QByteArray picture = sandbox::posterPicture(poster, QSize(270, 480));
     device().files().write({Folder::Temporary, fileName}, picture);
     post.json().set("image_url", gallery.sandbox().address() + "/no-such-picture.jpg");
 }
@@ -91,7 +92,7 @@ void showPreview(Gallery& gallery) {
     };
     snapPreview({});
     post.json().set("id", "tall");
-    giveTallPicture(gallery, post, "tall.png");
+    giveTallPicture(gallery, post, "tall.png", {"💻", "Desk setup", 210});
     snapPreview("tall-picture");
     // Another post, which has no copy of its own picture yet.
     post.json().set("id", "lost");
@@ -109,7 +110,7 @@ void showOlderChart(Gallery& gallery) {
     posts.at(1).json().remove("image_url");
     posts.at(2).json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
     posts.at(2).json().set("text", QString("A caption that goes on and on. ").repeated(5));
-    giveTallPicture(gallery, posts.at(4), "5recentImage.png");
+    giveTallPicture(gallery, posts.at(4), "5recentImage.png", {"⌨️", "Keys", 30});
     addStack().push<card_recent_posts>({.user_posts = posts});
     tapBar(gallery, 3);
     gallery.snap();
