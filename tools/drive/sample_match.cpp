@@ -136,6 +136,12 @@ double arrowsUnderPlates(Match& match, const QRectF& seen) {
 
 }  // namespace
 
+QRectF screenOpenBelow() {
+    QRectF screen = metrics().screenRect();
+    screen.setBottom(qInf());
+    return screen;
+}
+
 double bodiesOutside(Match& match, const QRectF& bounds) {
     double cut = 0;
     for (const int side : {1, 2}) {
@@ -276,10 +282,7 @@ MatchReport playSoakMatch(int number, int count, Framing* framing, quint64 serie
         if (!framing || !startedAt)
             return;
         watchZoom(*framing, show.match(), zoomInPlay);
-        // The street runs on below the screen, so only its sides and top count.
-        QRectF screen = metrics().screenRect();
-        screen.setBottom(qInf());
-        const double cut = bodiesOutside(show.match(), screen);
+        const double cut = bodiesOutside(show.match(), screenOpenBelow());
         ++framing->frames;
         const bool isCut = cut >= Framing::kLeastCut;
         framing->cutFrames += isCut ? 1 : 0;

@@ -87,6 +87,9 @@ struct Framing {
 /// How far the body that reaches farthest beyond those bounds does so; 0 when both lie inside.
 double bodiesOutside(fight::Match& match, const QRectF& bounds);
 
+/// The screen, as far as a body may reach: the street runs on below it, so only its sides and top count.
+QRectF screenOpenBelow();
+
 /// How far, sideways, the name plate that stands farthest from its head's middle does so, in units of the
 /// screen. Where the two plates press against each other, each has given way to the other, and the pair's
 /// middle is measured from the middle of the two heads.

@@ -30,7 +30,7 @@ const FighterBody& figureOf(const Aimed& aimed) {
 }
 
 QRectF bodyOf(const Aimed& aimed) {
-    return figureOf(aimed).group.bounds();
+    return aimed.body;
 }
 
 /// The side away from the middle, on which the fighter stands: 1 to the right, -1 to the left.
@@ -111,6 +111,15 @@ std::vector<const Item*> itemsComing(const throwing_weapon& items, const Fighter
 }
 
 }  // namespace
+
+Aimed aimAt(const player& fighter, const player& opponent, const throwing_weapon& opponentsItems,
+            bool isOpponentToStrike) {
+    return {.fighter = fighter,
+            .opponent = opponent,
+            .opponentsItems = opponentsItems,
+            .isOpponentToStrike = isOpponentToStrike,
+            .body = fighter.playerSkeleton.group.bounds()};
+}
 
 double outerSide(const FighterState& state, double travel) {
     return std::abs(state.x + travel) + state.reach;

@@ -22,7 +22,13 @@ struct Aimed {
     const throwing_weapon& opponentsItems;
     /// Whether the script has the opponent strike in this round.
     bool isOpponentToStrike = false;
+    /// Where the body is, in the fight layer, read once for every source.
+    QRectF body;
 };
+
+/// The fighter as the aim reads it in this frame.
+Aimed aimAt(const player& fighter, const player& opponent, const throwing_weapon& opponentsItems,
+            bool isOpponentToStrike);
 
 /// How far behind its x a fighter may reel from what may strike it, and whether it may leap first.
 struct Reel {

@@ -217,8 +217,6 @@ TEST_F(Exchange, AComboKnocksALeapingBodyUpByTheWholeKnockUpAndTheViewHoldsIt) {
         press(2, {MOVES::JUMP});
         std::optional<double> struckAt;
         double peak = 0, cut = 0, largestStep = 0;
-        QRectF screenOpenBelow = metrics().screenRect();
-        screenOpenBelow.setBottom(qInf());
         for (int frame = 0; frame < 90 && state(2).lastAnimationState != DamageCombo3; ++frame) {
             const double zoom = match().arena().zoom();
             loop().advance();
@@ -231,7 +229,7 @@ TEST_F(Exchange, AComboKnocksALeapingBodyUpByTheWholeKnockUpAndTheViewHoldsIt) {
             }
             if (struckAt)
                 peak = std::max(peak, height);
-            cut = std::max(cut, bodiesOutside(match(), screenOpenBelow));
+            cut = std::max(cut, bodiesOutside(match(), screenOpenBelow()));
         }
         ASSERT_TRUE(struckAt) << qPrintable(name);
         EXPECT_GT(*struckAt, 200) << qPrintable(name) << ", high in the leap";

@@ -27,12 +27,6 @@ constexpr std::array kTallPhone{kScreens[0]};
 /// The largest step, and what rounding may add to it.
 constexpr double kLargestStep = camera::kLargestStep + 1e-9;
 
-QRectF screenOpenBelow() {
-    QRectF screen = metrics().screenRect();
-    screen.setBottom(qInf());
-    return screen;
-}
-
 TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
     const double wall = 588;
     // A leap drifts 30 a frame, faster than the glide can follow from a close view: from its crouch on the

@@ -16,13 +16,6 @@ namespace {
 
 using Show = MatchTest;
 
-/// The screen, as far as a body may reach: the street runs on below it.
-QRectF screenOpenBelow() {
-    QRectF screen = metrics().screenRect();
-    screen.setBottom(qInf());
-    return screen;
-}
-
 TEST_F(Show, CountsDownAndPlaysItsScriptToTheResult) {
     start(fourRounds());
     Node& name = stage().add<Container>(10, 10).hidden();
