@@ -25,5 +25,19 @@ TEST(Seed, ARunRepeatsItselfWithItsSeedAndAnotherSeedReachesTheSandbox) {
     EXPECT_FALSE(printedBy(6, script) == first);
 }
 
+TEST(Seed, ASeededSeriesOfMatchesPlaysTheSameWhateverRanBeforeIt) {
+    // Home's glitter and the other screens' effects draw from the app's random source while a match plays,
+    // and a match that still plays, or whose slow motion runs on, would share the fight show's state.
+    constexpr quint64 kSeed = 94001;
+    const QString series = "framing 2\n";
+    const std::string alone = printedBy(kSeed, series).toStdString();
+    ASSERT_NE(alone, "");
+    for (const QString before :
+         {"wait 20\n", "tap Settings\n", "fight 1\nwait 120000\n", "fight 1\n", "framing 2\n"}) {
+        const std::string printed = printedBy(kSeed, before + series).toStdString();
+        EXPECT_TRUE(printed.ends_with(alone)) << qPrintable(before) << printed;
+    }
+}
+
 }  // namespace
 }  // namespace vl

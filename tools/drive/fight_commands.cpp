@@ -3,6 +3,7 @@
 #include "drive/sample_match.h"
 #include "engine/base/loop.h"
 #include "fight/kit/constants.h"
+#include "fight/kit/globals.h"
 #include "fight/rules/character_data.h"
 
 namespace vl {
@@ -23,6 +24,20 @@ QStringList stageNames() {
     return names;
 }
 
+/// Long enough for the slow motion of any knockout to run out.
+constexpr double kLongestSlowMotionMs = 5000;
+
+/// Ends every match on the stage, so that the next one plays as it would alone: one that plays beside it
+/// would share the fight show's state with it. A knockout's slow motion runs on past its match, so this waits
+/// until it is over.
+void endMatches(const Step& step) {
+    for (fight::FightShow* earlier : step.driver.all<fight::FightShow>())
+        earlier->clean();
+    for (const double end = loop().elapsedMs() + kLongestSlowMotionMs;
+         fight::NG().timeScale != 1 && loop().elapsedMs() < end;)
+        loop().advance();
+}
+
 }  // namespace
 
 void fightCommand(const Step& step) {
@@ -35,8 +50,7 @@ void fightCommand(const Step& step) {
     checkName(field(1), "fighter", fighters);
     checkName(field(2), "fighter", fighters);
     checkName(field(3), "stage", stageNames());
-    for (fight::FightShow* earlier : step.driver.all<fight::FightShow>())
-        earlier->clean();
+    endMatches(step);
 
     const int winner = field(0).isEmpty() ? 1 : field(0).toInt();
     fight::FightShowOptions options = sampleMatch(sampleScript(winner, kSampleRounds, rng()));
@@ -50,6 +64,7 @@ void fightCommand(const Step& step) {
 
 void soakCommand(const Step& step) {
     const int count = int(std::clamp(step.numbers(1)[0], 1.0, 1e6));
+    endMatches(step);
     std::vector<double> lengths;
     for (int number = 0; number < count; ++number) {
         const MatchReport report = playSoakMatch(number, count, nullptr, step.driver.seed());
@@ -66,6 +81,7 @@ void soakCommand(const Step& step) {
 
 void framingCommand(const Step& step) {
     const int count = int(std::clamp(step.numbers(1)[0], 1.0, 1e6));
+    endMatches(step);
     int cutAtEnd = 0, cutInPicture = 0;
     Framing total;
     for (int number = 0; number < count; ++number) {

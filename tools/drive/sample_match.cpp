@@ -46,7 +46,10 @@ Node& addAvatar(Group& page, const QString& name, Color color) {
 
 void runUntil(const std::function<bool()>& isDone, double limitMs,
               const std::function<void()>& eachFrame = {}) {
-    for (const double end = loop().elapsedMs() + limitMs; !isDone() && loop().elapsedMs() < end;) {
+    // Frames last a fraction that doubles cannot hold: the tolerance lets a limit end on the same frame
+    // whenever it starts.
+    for (const double end = loop().elapsedMs() + limitMs;
+         !isDone() && loop().elapsedMs() < end - kTimeToleranceMs;) {
         loop().advance();
         call(eachFrame);
     }

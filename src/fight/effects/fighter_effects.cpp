@@ -26,7 +26,7 @@ public:
     void gatherAt(QPointF point) {
         appearAt_ = point + appearOffset();
         setPosition(appearAt_);
-        setScale(rng().between(5, 10) / 10.0);
+        setScale(fightRng().between(5, 10) / 10.0);
         setAlpha(0);
         setVisible(true);
         animate(*this, {.alpha = 1, .time = 300});
@@ -42,9 +42,9 @@ public:
 private:
     /// Never right on the point.
     static QPointF appearOffset() {
-        QPointF offset{double(rng().between(0, 90)), double(rng().between(0, 90))};
+        QPointF offset{double(fightRng().between(0, 90)), double(fightRng().between(0, 90))};
         if (offset.x() < 30 && offset.y() < 30)
-            (rng().chance(0.5) ? offset.rx() : offset.ry()) += 30;
+            (fightRng().chance(0.5) ? offset.rx() : offset.ry()) += 30;
         return {offset.x() * randomSign(), offset.y() * randomSign()};
     }
 

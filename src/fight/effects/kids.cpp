@@ -1,6 +1,6 @@
 #include "fight/effects/kids.h"
 
-#include "engine/base/loop.h"
+#include "fight/kit/globals.h"
 #include "fight/kit/sheets.h"
 
 namespace vl::fight {
@@ -24,7 +24,7 @@ std::vector<Sprite::Sequence> kidSequences(const QString& member) {
 QString MemberDraw::next(int intValue) {
     if (left_.isEmpty())
         left_ = QStringList{"torvik", "ryx", "quillon", "haddox", "lorrik123", "caddenby", "ostrell"};
-    const QString member = left_.takeAt(rng().between(0, int(left_.size()) - 1));
+    const QString member = left_.takeAt(fightRng().between(0, int(left_.size()) - 1));
     if (intValue == 1)
         left_.clear();
     return member;

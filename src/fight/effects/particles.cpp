@@ -18,14 +18,15 @@ constexpr double kScreenMargin = 20;
 constexpr Color kSpitColor{0.9, 0.85, 0.9};
 
 void launchSpit(Flying& burst) {
-    burst.launch(burst.add<Circle>(2, kSpitColor), {double(eitherWay(0, 3)), -double(rng().between(7, 15))});
+    burst.launch(burst.add<Circle>(2, kSpitColor),
+                 {double(eitherWay(0, 3)), -double(fightRng().between(7, 15))});
 }
 
 void launchFragment(Flying& burst, Fill fill, double side, Facing direction) {
     auto& fragment = burst.add<Rect>(side, side, std::move(fill));
-    fragment.scaled(rng().between(4, 10) / 10.0).rotated(rng().between(1, 360));
-    const QPointF speed{rng().between(5, 15) * ahead(direction), -double(rng().between(5, 13))};
-    burst.launch(fragment, speed, rng().between(10, 20) * ahead(direction));
+    fragment.scaled(fightRng().between(4, 10) / 10.0).rotated(fightRng().between(1, 360));
+    const QPointF speed{fightRng().between(5, 15) * ahead(direction), -double(fightRng().between(5, 13))};
+    burst.launch(fragment, speed, fightRng().between(10, 20) * ahead(direction));
 }
 
 }  // namespace
@@ -51,15 +52,15 @@ void Flying::Update() {
 }
 
 Confetti::Confetti()
-    : Image(sheet(kEffectData).frame("fx_convetti" + QString::number(rng().between(1, 5)))),
+    : Image(sheet(kEffectData).frame("fx_convetti" + QString::number(fightRng().between(1, 5)))),
       speed_{double(eitherWay(3, 30)), double(eitherWay(2, 25))},
-      brake_(-sign(speed_.x()) * rng().between(11, 16) / 10.0),
-      gravity_(rng().between(12, 14) / 10.0),
+      brake_(-sign(speed_.x()) * fightRng().between(11, 16) / 10.0),
+      gravity_(fightRng().between(12, 14) / 10.0),
       drift_(eitherWay(2, 5)),
       spin_(3 * eitherWay(1, 3)),
-      framesToFade_(rng().between(10, 30)) {
-    setSize({double(rng().between(5, 20)), double(rng().between(5, 20))});
-    setRotation(10 * rng().between(0, 36));
+      framesToFade_(fightRng().between(10, 30)) {
+    setSize({double(fightRng().between(5, 20)), double(fightRng().between(5, 20))});
+    setRotation(10 * fightRng().between(0, 36));
 }
 
 void Confetti::Update() {
@@ -80,7 +81,8 @@ void Confetti::Update() {
 
 void FightEffects::ShowParticleEffect(Group& layer, const ParticleBurst& burst) {
     Flying& group = bursts_.add(layer.add<Flying>(kBurstGravity, outOfSight()).at(burst.point));
-    for (int left = burst.particleCount ? *burst.particleCount : rng().between(10, 15); left > 0; --left) {
+    for (int left = burst.particleCount ? *burst.particleCount : fightRng().between(10, 15); left > 0;
+         --left) {
         if (burst.type == ParticleBurst::Type::spit)
             launchSpit(group);
         else
@@ -91,13 +93,13 @@ void FightEffects::ShowParticleEffect(Group& layer, const ParticleBurst& burst) 
 void FightEffects::ShowBreakingObject(Group& layer, QPointF point, const QString& image, Facing direction,
                                       std::optional<int> count) {
     Flying& group = bursts_.add(layer.add<Flying>(kBurstGravity, outOfSight()).at(point));
-    for (int left = count ? *count : rng().between(15, 25); left > 0; --left)
+    for (int left = count ? *count : fightRng().between(15, 25); left > 0; --left)
         launchFragment(group, Picture::resource(image), 30, direction);
 }
 
 void FightEffects::CreateConfettiHitEffect(Group& layer, QPointF point, Cheer cheer) {
     const int count = std::min(kConfettiPerBurst, MAX_CONFETTI_IN_SCREEN - confetti_.size());
-    if (count > 0 && (cheer == Cheer::Always || rng().chance(0.5)))
+    if (count > 0 && (cheer == Cheer::Always || fightRng().chance(0.5)))
         NG().audio.playSFX(SFX_Get_Party_Cheering_Random());
     for (int i = 0; i < count; ++i)
         confetti_.add(layer.add<Confetti>().at(point + 4 * scatter(0, 10)));

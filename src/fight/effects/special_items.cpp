@@ -65,7 +65,7 @@ void RainBox::Update() {
     if (framesToWait_ > 0) {
         isIgnore = --framesToWait_ > 0;
         if (!isIgnore && indexInGroup_ > 1)
-            moveBy(20 * rng().between(1, 7) * ahead(thrower.direction), 0);
+            moveBy(20 * fightRng().between(1, 7) * ahead(thrower.direction), 0);
         return;
     }
     if (!isHitted)

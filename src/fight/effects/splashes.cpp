@@ -136,7 +136,7 @@ void SplashMaker::swung(WeaponEffect effect) {
     case WeaponEffect::sword: return swordStreak();
     case WeaponEffect::lightsaber:
         return burst(
-            effectPicture("Fx_LightSaber" + QString::number(rng().between(1, 2))),
+            effectPicture("Fx_LightSaber" + QString::number(fightRng().between(1, 2))),
             {.targetScale = 1.5, .disappearTime = 40, .baseAlpha = hit.isLastHit ? kLastHitAlpha : 0.6}, 50);
     default: return;
     }
@@ -230,13 +230,13 @@ void SplashMaker::shatter(const DebrisKind& kind) {
     const double way = ahead(hit.direction);
     Flying& group = debris.add(layer.add<Flying>(kDebrisGravity, isDebrisOut));
     for (int i = 0; i < kind.pieces; ++i) {
-        auto& piece =
-            group.add<Image>(effectPicture(kind.stem + QString::number(rng().between(1, kind.pictures))));
-        piece.at(hit.point).scaled(rng().between(kind.smallest, kind.largest) / 10.0);
-        piece.rotated(10 * rng().between(1, 36));
-        const double turn = rng().chance(1.0 / 3) ? -way : way;
-        const QPointF speed{rng().between(2, 30) * way, -2.0 * rng().between(1, 20)};
-        group.launch(piece, speed, rng().between(1, 3) * turn);
+        auto& piece = group.add<Image>(
+            effectPicture(kind.stem + QString::number(fightRng().between(1, kind.pictures))));
+        piece.at(hit.point).scaled(fightRng().between(kind.smallest, kind.largest) / 10.0);
+        piece.rotated(10 * fightRng().between(1, 36));
+        const double turn = fightRng().chance(1.0 / 3) ? -way : way;
+        const QPointF speed{fightRng().between(2, 30) * way, -2.0 * fightRng().between(1, 20)};
+        group.launch(piece, speed, fightRng().between(1, 3) * turn);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "fight/effects/stone_cracks_effect.h"
 
 #include "core/metrics.h"
-#include "engine/base/loop.h"
 #include "fight/effects/particles.h"
 #include "fight/kit/constants.h"
+#include "fight/kit/globals.h"
 #include "fight/kit/sheets.h"
 #include "fight/kit/utils.h"
 
@@ -29,11 +29,11 @@ stone_cracks_effect::stone_cracks_effect(Options options)
       fragments_(add<Flying>(kGravity, isOffScreen)) {
     setVisible(false);
     for (int i = 0; i < MAX_CRACKS; ++i) {
-        auto& fragment =
-            fragments_->add<Image>(sheet(kEffectData).frame(rng().chance(0.5) ? "fx_debris1" : "fx_debris2"));
-        fragment.at(options.point.value_or(metrics().centre())).rotated(rng().between(0, 50));
-        const QPointF speed{double(eitherWay(0, 10)), -double(rng().between(15, 40))};
-        fragments_->launch(fragment, speed, 5 * rng().between(1, 4));
+        auto& fragment = fragments_->add<Image>(
+            sheet(kEffectData).frame(fightRng().chance(0.5) ? "fx_debris1" : "fx_debris2"));
+        fragment.at(options.point.value_or(metrics().centre())).rotated(fightRng().between(0, 50));
+        const QPointF speed{double(eitherWay(0, 10)), -double(fightRng().between(15, 40))};
+        fragments_->launch(fragment, speed, 5 * fightRng().between(1, 4));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include "engine/base/loop.h"
 #include "fight/fighter/movement.h"
 #include "fight/kit/globals.h"
 #include "fight/rules/character_data.h"

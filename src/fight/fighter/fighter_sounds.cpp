@@ -55,7 +55,7 @@ void FighterSounds::playSoundEffect(Anim state) {
         dizzyChannel_ = audio.playSFX_Repeating(SFX_Dizzy);
     else if (state == SpecialAttack && id_ != u"JOSSA")
         playSpecialVoice();
-    else if (mayGrunt(state) && rng().chance(0.5))
+    else if (mayGrunt(state) && fightRng().chance(0.5))
         audio.playSFX(SFX_Get_Hit_Random(character_data::IS_SHE(id_)));
 }
 

@@ -24,7 +24,7 @@ constexpr double kBounceSpeed = 60;
 constexpr QPointF kSpecialHitPoint{30, -160};
 
 bool drawCritical() {
-    return rng().between(1, 100) >= 95;
+    return fightRng().between(1, 100) >= 95;
 }
 
 const QString& specialTitle(const QString& id) {

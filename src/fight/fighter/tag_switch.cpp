@@ -94,7 +94,7 @@ void appearFromHole(player& fighter, double rotation, const Callback& onArrived)
 void SwitchOff(player& fighter, std::function<void(TagExit)> onGone) {
     fighter.state.isTagTransition = TagTransition::Leaving;
     fighter.switchMotion = {};
-    if (rng().chance(0.5))
+    if (fightRng().chance(0.5))
         liftByClaw(fighter, onGone);
     else
         vanishInHole(fighter, onGone);

@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include "engine/base/current.h"
+#include "engine/base/random.h"
 #include "fight/kit/audio.h"
 
 namespace vl::fight {
@@ -29,6 +30,10 @@ struct NRV_Globals : Current<NRV_Globals> {
 
     SaveFile saveFile;
     NRV_Audio audio{saveFile};
+
+    /// What the fight show draws at random, and nothing else: each match reseeds it before its first draw, so
+    /// a seeded match plays the same whatever the rest of the app drew before or draws beside it.
+    Random random{0};
 
     /// Slows the fighters' animations, and nothing else.
     double timeScale = 1;
@@ -57,6 +62,11 @@ struct NRV_Globals : Current<NRV_Globals> {
 
 inline NRV_Globals& NG() {
     return NRV_Globals::current();
+}
+
+/// The fight show's own random source; the rest of the app draws from `rng()`.
+inline Random& fightRng() {
+    return NG().random;
 }
 
 }  // namespace vl::fight

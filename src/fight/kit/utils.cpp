@@ -2,8 +2,8 @@
 
 #include "core/numbers.h"
 #include "engine/base/log.h"
-#include "engine/base/loop.h"
 #include "engine/display/node.h"
+#include "fight/kit/globals.h"
 
 namespace vl::fight {
 
@@ -49,7 +49,7 @@ QString getFakeAlias() {
     };
     QString alias;
     for (const auto& words : kWords)
-        alias += rng().pick(words);
+        alias += fightRng().pick(words);
     return alias;
 }
 

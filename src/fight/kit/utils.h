@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <QStringList>
 
-#include "engine/base/loop.h"
+#include "fight/kit/globals.h"
 
 namespace vl {
 class Node;
@@ -36,10 +36,10 @@ QStringList split(const QString& text, const QString& separator);
 QString getFakeAlias();
 
 /// 1 or -1, at equal chance.
-int randomSign(Random& random = rng());
+int randomSign(Random& random = fightRng());
 
 /// A whole number from `low` to `high`, drawn before its sign, which is minus at a chance of one in two.
-int eitherWay(int low, int high, Random& random = rng());
+int eitherWay(int low, int high, Random& random = fightRng());
 
 /// An offset with such a number on each axis.
 QPointF scatter(int low, int high);

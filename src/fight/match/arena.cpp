@@ -134,7 +134,7 @@ void Arena::addAdverts() {
 
 void Arena::prepare() {
     props_.RemoveAll();
-    props_.random().reseed(rng().between(0, std::numeric_limits<int>::max()));
+    props_.random().reseed(fightRng().between(0, std::numeric_limits<int>::max()));
     if (stage_.props == StageSpec::Props::Street && props_.random().chance(0.5))
         props_.Create(ambientLayer_, overlay_ambient::Type::coke);
     camera_.Reset();

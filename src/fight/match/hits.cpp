@@ -112,9 +112,9 @@ void Match::announce(const HitResponse& hit, int attacker) {
                                     text == HitText::combo ? std::optional(combo) : std::nullopt);
     }
     if (hit.isHeadHit)
-        effects_.ShowParticleEffect(
-            arena_.playerLayer(),
-            {.point = hit.point, .particleCount = rng().between(5, 8), .direction = fighter.state.direction});
+        effects_.ShowParticleEffect(arena_.playerLayer(), {.point = hit.point,
+                                                           .particleCount = fightRng().between(5, 8),
+                                                           .direction = fighter.state.direction});
 }
 
 void Match::showSplash(const HitResponse& hit, int attacker) {

@@ -23,17 +23,25 @@ Facing startingDirection(int side) {
     return side == 1 ? IS_FACING_RIGHT : IS_FACING_LEFT;
 }
 
+/// Starts the fight show's draws afresh, from the seed or else from the clock in whole seconds. It comes
+/// before the match's first draw, that of its stage, so that a seeded match plays the same whatever ran
+/// before it.
+Random& reseededDraws(std::optional<quint64> seed) {
+    fightRng().reseed(seed.value_or(now()));
+    return fightRng();
+}
+
 const StageSpec& chooseStage(const QString& name) {
     const std::span<const StageSpec> stages = BG_SPEC();
     const auto named =
         std::ranges::find_if(stages, [&](const StageSpec& stage) { return name == stage.name; });
-    return named != stages.end() ? *named : stages[rng().between(0, int(stages.size()) - 1)];
+    return named != stages.end() ? *named : stages[fightRng().between(0, int(stages.size()) - 1)];
 }
 
 void creditPrize(const QString& prize, const QString& fighterId) {
     std::map<int, int>& stock = NG().saveFile.weapondata;
     if (prize == "weapon1") {
-        ++stock[weapon_data::RandomAddWeapons(1, weapon_data::WeaponType::common, {}, rng()).front()];
+        ++stock[weapon_data::RandomAddWeapons(1, weapon_data::WeaponType::common, {}, fightRng()).front()];
     } else if (prize == "weapon2" || prize == "weapon3") {
         for (const Weapon* weapon : weapon_data::getWeaponsForChar(fighterId))
             stock[weapon->FRAME_INDEX] += prize == "weapon2" ? 2 : 4;
@@ -45,7 +53,7 @@ void creditPrize(const QString& prize, const QString& fighterId) {
 Match::Match(FightShow& show, FightShowOptions options)
     : show_(show),
       options_(std::move(options)),
-      playback_(options_.FIGHT, rng()),
+      playback_(options_.FIGHT, reseededDraws(options_.seed)),
       arena_(show, {options_.width, options_.height}, chooseStage(options_.stageName)),
       corners_{makeCorner(1), makeCorner(2)},
       ui_(show.add<Group>()),
@@ -65,7 +73,7 @@ Match::Corner Match::makeCorner(int side) const {
     const QPointF start(-ahead(direction) * metrics().ScreenCenterX / 2, arena_.groundY());
     const QString& gender = side == 1 ? options_.gender1 : options_.gender2;
     return {.fighter = player(arena_.playerLayer(),
-                              {.id = character_data::getRandomCharacter(gender, rng()),
+                              {.id = character_data::getRandomCharacter(gender, fightRng()),
                                .direction = direction,
                                .basePosition = start,
                                .leftWall = arena_.leftWall(),
@@ -80,7 +88,6 @@ Match::Corner Match::makeCorner(int side) const {
 void Match::PrepareNewGame() {
     NG().run.after(kMusicDelayMs, [] { NG().audio.changeBGMVolume(BGMVOL_HIGH); });
     NG().isBigHead = false;
-    rng().reseed(options_.seed.value_or(now()));
     effects_.Reset();
     arena_.prepare();
     for (const int side : {1, 2}) {
@@ -91,7 +98,7 @@ void Match::PrepareNewGame() {
         fighter.playerSkeleton.SetBigger(FighterBody::Change::AtOnce);
         fighter.texture.setAlpha(0);
         const ai_eniac::Options engine{.character = AI_Types::profile(fighter.state.ID).value()};
-        setEngine(side, std::make_unique<ai_eniac>(engine, rng()));
+        setEngine(side, std::make_unique<ai_eniac>(engine, fightRng()));
     }
 }
 

@@ -107,6 +107,7 @@ private:
 
     FightShow& show_;
     const FightShowOptions options_;
+    /// Made first, as it reseeds the fight show's draws for the members that draw after it.
     ScriptPlayback playback_;
     Arena arena_;
     std::array<Corner, 2> corners_;

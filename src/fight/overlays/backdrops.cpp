@@ -3,8 +3,8 @@
 #include <QtMath>
 
 #include "core/numbers.h"
-#include "engine/base/loop.h"
 #include "engine/display/shapes.h"
+#include "fight/kit/globals.h"
 #include "fight/kit/pictures.h"
 
 namespace vl::fight {
@@ -13,7 +13,7 @@ namespace {
 struct Range {
     int low, high;
 
-    int draw() const { return rng().between(low, high); }
+    int draw() const { return fightRng().between(low, high); }
 };
 
 /// The fans of the rows further back are drawn closer together and move less.
@@ -45,25 +45,26 @@ Picture sceneryPicture(const QString& name) {
 class overlay_audience::Fan : public Image {
 public:
     Fan(const FanSet& set, int row)
-        : Image(sceneryPicture(
-                    QString("BoxingRingAudiences/fans_row%1_%2").arg(set.number).arg(rng().between(1, 7))),
-                {85, 197}),
-          baseY_(-5 * rng().between(0, 4)) {
+        : Image(
+              sceneryPicture(
+                  QString("BoxingRingAudiences/fans_row%1_%2").arg(set.number).arg(fightRng().between(1, 7))),
+              {85, 197}),
+          baseY_(-5 * fightRng().between(0, 4)) {
         setAnchor(anchor::bottom);
         setY(baseY_);
-        if (rng().between(1, 100) < 10 * row)
+        if (fightRng().between(1, 100) < 10 * row)
             return;
-        isJumping_ = rng().chance(0.5);
+        isJumping_ = fightRng().chance(0.5);
         speed_ = isJumping_ ? -set.jumpSpeed : -0.1 * set.bobSpeedTenths.draw();
         topY_ = baseY_ - (isJumping_ ? set.jumpHeight : 2 * set.bobHalfHeight.draw());
-        framesToWait_ = isJumping_ ? rng().between(10, 150) : 0;
+        framesToWait_ = isJumping_ ? fightRng().between(10, 150) : 0;
     }
 
     void move() {
         if (speed_ == 0 || --framesToWait_ >= 0)
             return;
         setY(std::clamp(y() + speed_, topY_, baseY_));
-        framesToWait_ = isJumping_ && y() == baseY_ ? rng().between(60, 150) : 0;
+        framesToWait_ = isJumping_ && y() == baseY_ ? fightRng().between(60, 150) : 0;
         if (y() == topY_ || y() == baseY_)
             speed_ = -speed_;
     }
@@ -80,7 +81,7 @@ overlay_audience::overlay_audience(Options options) {
     for (int row = TOTAL_ROW; row >= 1; --row)
         addRow(row, options);
     for (Fan* fan : fans_) {
-        if (rng().chance(0.5))
+        if (fightRng().chance(0.5))
             fan->toFront();
     }
 }
@@ -92,7 +93,7 @@ void overlay_audience::Update() {
 void overlay_audience::addRow(int row, const Options& options) {
     const FanSet& set = kFanSets[row / 2];
     auto& group = add<Group>().atY(options.bottomY - kRowSpacing * (row - 1));
-    for (double x = options.leftX; x <= options.rightX; x += set.SPACE_X - 2 * rng().between(0, 5))
+    for (double x = options.leftX; x <= options.rightX; x += set.SPACE_X - 2 * fightRng().between(0, 5))
         fans_.push_back(&group.add<Fan>(set, row).atX(x));
 }
 

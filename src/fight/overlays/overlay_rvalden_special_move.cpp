@@ -33,7 +33,8 @@ double pulledIn(double centre, double length, double screenLength) {
 }
 
 void addComicBalloon(Group& group, QPointF point) {
-    auto& balloon = group.add<Image>(gamePicture("Fx_ComicBubble" + QString::number(rng().between(1, 5))));
+    auto& balloon =
+        group.add<Image>(gamePicture("Fx_ComicBubble" + QString::number(fightRng().between(1, 5))));
     balloon.at(pulledIn(point.x(), balloon.width(), metrics().ScreenWidth),
                pulledIn(point.y(), balloon.height(), metrics().ScreenHeight));
     playAndRemove(balloon.scaled(0.7).withAlpha(0), {{.scale = 1.1, .alpha = 1, .time = 100},
@@ -87,13 +88,13 @@ private:
     void addStars() {
         const QSize screen = metrics().screenSize().toSize();
         for (int i = 0, twinkling = 0; i < kStars; ++i) {
-            const double alpha = rng().between(3, 7) / 10.0;
+            const double alpha = fightRng().between(3, 7) / 10.0;
             auto& star = add<Circle>(1).withAlpha(alpha);
-            star.at({rng().between(1, screen.width()) - screen.width() / 2.0,
-                     rng().between(1, screen.height()) - screen.height() / 2.0});
+            star.at({fightRng().between(1, screen.width()) - screen.width() / 2.0,
+                     fightRng().between(1, screen.height()) - screen.height() / 2.0});
             if (alpha > 0.5 || ++twinkling > kTwinklingStars)
                 continue;
-            const double unit = 30 * rng().between(8, 14);
+            const double unit = 30 * fightRng().between(8, 14);
             playForever(star,
                         {{.alpha = 1, .time = unit}, {.alpha = alpha, .time = unit, .delay = 2 * unit}});
         }
@@ -158,7 +159,7 @@ void overlay_rvalden_special_move::runSeries(int count, const std::function<void
     blow(1);
     double ms = 0;
     for (int number = 2; number <= count; ++number) {
-        ms += 10 * rng().between(10, 20);
+        ms += 10 * fightRng().between(10, 20);
         after(ms, [blow, number] { blow(number); });
     }
     after(ms, std::move(onLast));
@@ -185,8 +186,8 @@ void overlay_rvalden_special_move::secondSeries() {
 
 // The flashes dim as the sound fades.
 void overlay_rvalden_special_move::strikeInTheDark(double cryChance) {
-    const QPointF point{(rng().between(0, 20) / 20.0 - 0.5) * metrics().ScreenWidth,
-                        (rng().between(0, 20) / 20.0 - 0.5) * metrics().ScreenHeight};
+    const QPointF point{(fightRng().between(0, 20) / 20.0 - 0.5) * metrics().ScreenWidth,
+                        (fightRng().between(0, 20) / 20.0 - 0.5) * metrics().ScreenHeight};
     addShockwave(*this, point, 400, std::min(NG().saveFile.SFX_VOL, 0.7), 300);
     addComicBalloon(*this, point + 5 * scatter(0, 6));
     playBlow(cryChance);
@@ -196,8 +197,8 @@ void overlay_rvalden_special_move::strikeTheEarth() {
     space_->takeBlow();
     playBlow(0.5);
     const auto maybeLater = [this](Callback sound) {
-        if (rng().chance(1.0 / 3))
-            after(20 * rng().between(5, 10), std::move(sound));
+        if (fightRng().chance(1.0 / 3))
+            after(20 * fightRng().between(5, 10), std::move(sound));
     };
     maybeLater([] { NG().audio.loadPlaySFX(LOAD_RAMBLERS_KID_SMALL_BOOM); });
     maybeLater([] { NG().audio.loadPlaySFX(LOAD_PipLowry_Puff); });
@@ -206,10 +207,10 @@ void overlay_rvalden_special_move::strikeTheEarth() {
 
 void overlay_rvalden_special_move::playBlow(double cryChance) {
     NG().audio.playSFX(SFX_Get_Body_Hit_Random());
-    if (rng().chance(cryChance))
+    if (fightRng().chance(cryChance))
         after(30, [this] { NG().audio.playSFX(SFX_Get_Hit_Random(options_.opponent)); });
-    if (rng().chance(0.5))
-        NG().audio.playSFX(rng().chance(0.5) ? SFX_PUNCH : SFX_KICK);
+    if (fightRng().chance(0.5))
+        NG().audio.playSFX(fightRng().chance(0.5) ? SFX_PUNCH : SFX_KICK);
 }
 
 void overlay_rvalden_special_move::whiteOut() {

@@ -66,7 +66,7 @@ TEST_F(Specials, FullRageLightsTheAuraAndLetsTheEngineSpendIt) {
     EXPECT_TRUE(fighter.effects.GetRageVisibility());
 
     const ai_eniac::Options keen{.character = *AI_Types::profile("RYX"), .aiLevel = 12};
-    match().setEngine(1, std::make_unique<ai_eniac>(keen, rng()));
+    match().setEngine(1, std::make_unique<ai_eniac>(keen, fightRng()));
     runUntil([&] { return fighter.memory.GetSpecialMoveUsed() == 1; });
     runUntil([&] { return !fighter.effects.GetRageVisibility(); }, 600);
     fighter.StartRageAnimation();
