@@ -14,12 +14,18 @@ Picture pictureIn(const File& file) {
     return Picture::fromFile(device().files().path(file));
 }
 
+/// A picture from the web seldom has its box's proportions: the box shows the picture's middle, as large as
+/// covers it, and the overflow is cut equally from both sides rather than squeezed in.
+void showIn(Shape& target, const Picture& picture) {
+    target.setFill(picture.croppedTo(target.size()));
+}
+
 }  // namespace
 
 Task new_remote_image(Shape& target, RemoteImage options) {
     const File file{options.folder, options.fileName};
     const Picture cached = pictureIn(file);
-    target.setFill(cached ? cached : Picture::resource(options.defaultImage));
+    showIn(target, cached ? cached : Picture::resource(options.defaultImage));
     if (cached) {
         call(options.listener, Download{.succeeded = true, .fromCache = true, .file = file});
         if (!options.force_update && !update_file(file))
@@ -29,7 +35,7 @@ Task new_remote_image(Shape& target, RemoteImage options) {
         target, options.address, file,
         [&target, listener = options.listener](const Download& download) {
             if (download.succeeded)
-                target.setFill(pictureIn(download.file));
+                showIn(target, pictureIn(download.file));
             call(listener, download);
         },
         options.params);

@@ -45,7 +45,8 @@ struct RemoteImage {
 };
 
 /// Fills a shape with a picture from the web: at once with the cached copy or the default image, and then,
-/// when the copy is missing or old, with the download. The download ends with the shape.
+/// when the copy is missing or old, with the download. Each is cut to the shape's proportions from its
+/// middle, so that it covers the shape unstretched. The download ends with the shape.
 Task new_remote_image(Shape& target, RemoteImage options);
 
 /// Fetches a picture into a file, which only a whole picture from a web address replaces.

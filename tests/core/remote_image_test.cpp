@@ -12,6 +12,7 @@ namespace vl {
 namespace {
 
 constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
 
 QByteArray pictureBytes(Color color) {
@@ -19,6 +20,39 @@ QByteArray pictureBytes(Color color) {
     const QByteArray bytes = stage().capture(patch).encode(Picture::Format::Png);
     patch.clean();
     return bytes;
+}
+
+/// A picture 90 long and 30 across whose length runs red for 35, green for 20 and blue for 35, so that green
+/// marks its middle.
+QByteArray bandedPicture(Qt::Orientation length) {
+    const bool isWide = length == Qt::Horizontal;
+    auto& picture = stage().add<Group>();
+    double along = 0;
+    for (const auto& [color, extent] : {std::pair{kRed, 35}, {kGreen, 20}, {kBlue, 35}}) {
+        auto& band = picture.add<Rect>(isWide ? QSizeF(extent, 30) : QSizeF(30, extent), color);
+        isWide ? band.leftAt(along) : band.topAt(along);
+        along += extent;
+    }
+    const QByteArray bytes = stage().capture(picture).encode(Picture::Format::Png);
+    picture.clean();
+    return bytes;
+}
+
+/// The strongest channel painted every 10 units along the shape's middle row, and then down its middle
+/// column: "RRGB|GGG".
+QString paintedBands(const Shape& shape) {
+    const Picture painted = stage().capture(shape);
+    const auto band = [&](QPointF at) {
+        const Color color = painted.colorAt(at);
+        return color.r > std::max(color.g, color.b) ? 'R' : color.g > color.b ? 'G' : 'B';
+    };
+    QString bands;
+    for (double x = 5; x < shape.width(); x += 10)
+        bands += band({x, shape.height() / 2});
+    bands += '|';
+    for (double y = 5; y < shape.height(); y += 10)
+        bands += band({shape.width() / 2, y});
+    return bands;
 }
 
 class RemoteImageTest : public testing::Test {
@@ -75,6 +109,44 @@ TEST_F(RemoteImageTest, NoFailureReplacesAGoodCopyOrMakesItYoung) {
         EXPECT_EQ(heard.last(), "failure");
         EXPECT_EQ(shown(), kRed);
     }
+}
+
+TEST_F(RemoteImageTest, TheShapeShowsThePicturesMiddleUnstretchedWhereverItComesFrom) {
+    struct Case {
+        Qt::Orientation picture;
+        QSizeF box;
+        // A picture squeezed into the box would show its three bands in equal parts of it.
+        QString bands;
+    };
+    const Case cases[] = {
+        {Qt::Horizontal, {60, 60}, "RGGGGB|GGGGGG"},
+        {Qt::Horizontal, {120, 60}, "RRRRGGGGBBBB|GGGGGG"},
+        {Qt::Vertical, {60, 60}, "GGGGGG|RGGGGB"},
+        {Qt::Vertical, {120, 60}, "GGGGGGGGGGGG|GGGGGG"},
+    };
+    for (const Case& one : cases) {
+        const QString name = QString("%1-in-%2x%3.png")
+                                 .arg(one.picture == Qt::Horizontal ? "wide" : "tall")
+                                 .arg(one.box.width())
+                                 .arg(one.box.height());
+        const QString address = "https://pictures.example/" + name;
+        auto& downloaded = stage().add<RoundedRect>(one.box, 8);
+        new_remote_image(downloaded, {.address = address, .fileName = name});
+        http.answer(name, {200, bandedPicture(one.picture)});
+        EXPECT_EQ(paintedBands(downloaded), one.bands) << name.toStdString() << " downloaded";
+
+        auto& cached = stage().add<Rect>(one.box);
+        new_remote_image(cached, {.address = address, .fileName = name});
+        EXPECT_EQ(paintedBands(cached), one.bands) << name.toStdString() << " from the cache";
+    }
+}
+
+TEST_F(RemoteImageTest, TheDefaultImageIsCutToTheShapeToo) {
+    auto& wide = stage().add<Rect>(120, 60);
+    new_remote_image(wide, {.address = "https://pictures.example/ann", .fileName = "ann.png"});
+    EXPECT_EQ(wide.description(), "QV_Modules/images/emptyImage.png");
+    const QSizeF shown = wide.picture().size();
+    EXPECT_DOUBLE_EQ(shown.width() / shown.height(), 2);
 }
 
 TEST_F(RemoteImageTest, TheDownloadEndsWithItsShape) {

@@ -45,11 +45,7 @@ void loadThumbnail(Rect& frame, const std::optional<QString>& address, const QSt
     new_remote_image(frame, {.address = *address,
                              .fileName = fileName,
                              .force_update = isFresh,
-                             .defaultImage = kitImage("clear.png"),
-                             .listener = [&frame](const Download& download) {
-                                 if (download.succeeded)
-                                     frame.setFill(frame.picture().croppedTo(frame.size()));
-                             }});
+                             .defaultImage = kitImage("clear.png")});
 }
 
 void addVideoSummary(Group& parent, const QRectF& box, const PromotedVideo& video, const QString& viewsWord) {

@@ -112,10 +112,7 @@ Phrase::Phrase(const std::vector<Part>& parts, TextStyle style, double width) {
 
 Shape& addPostPicture(Group& parent, const QRectF& box, RemoteImage image) {
     auto& shape = parent.add<RoundedRect>(box.size(), kPictureRadius).at(box.center());
-    const auto frame = [&shape, size = box.size()] { shape.setFill(shape.picture().croppedTo(size)); };
-    image.listener = [frame](const Download&) { frame(); };
     new_remote_image(shape, std::move(image));
-    frame();
     return shape;
 }
 
