@@ -1,6 +1,5 @@
 #include "fight/match/camera_aim.h"
 
-#include "fight/effects/throwing_weapon.h"
 #include "fight/fighter/player.h"
 #include "fight/rules/character_rules.h"
 
@@ -16,10 +15,6 @@ constexpr double kLightBlowsReach = 300;
 constexpr double kClosingIn = 100;
 /// A limb strikes a body from this close, as the hit test takes it.
 constexpr double kStrikesWithin = 25;
-/// An item in flight is foreseen so many frames before it could strike, or from as near as this, whichever
-/// is sooner: enough for the camera to glide out for the body that it flings.
-constexpr int kFramesBeforeAnItem = 15;
-constexpr double kItemsNotice = 450;
 
 const FighterState& stateOf(const Aimed& aimed) {
     return aimed.fighter.state;
@@ -93,30 +88,11 @@ std::optional<Reel> mayLeapFirst(std::optional<Reel> reel) {
     return reel;
 }
 
-/// The items in flight that may strike the fighter before the camera could make room for the body that they
-/// fling: those on their way towards it that are near, or will be soon.
-std::vector<const Item*> itemsComing(const throwing_weapon& items, const FighterState& target) {
-    std::vector<const Item*> coming;
-    for (int index = 1; index <= items.GetTotalWeaponInScreen(); ++index) {
-        const Item* item = items.GetWeapon(index);
-        if (!item || item->isHitted || item->isIgnore || item->moveBack || item->toRemove)
-            continue;
-        const QRectF box = item->bounds();
-        const double gap = std::max({0.0, box.left() - target.x, target.x - box.right()});
-        const bool isComing = item->moveX == 0 || (target.x - box.center().x()) * item->moveX > 0;
-        if (isComing && gap < std::max(kItemsNotice, std::abs(item->moveX) * kFramesBeforeAnItem))
-            coming.push_back(item);
-    }
-    return coming;
-}
-
 }  // namespace
 
-Aimed aimAt(const player& fighter, const player& opponent, const throwing_weapon& opponentsItems,
-            bool isOpponentToStrike) {
+Aimed aimAt(const player& fighter, const player& opponent, bool isOpponentToStrike) {
     return {.fighter = fighter,
             .opponent = opponent,
-            .opponentsItems = opponentsItems,
             .isOpponentToStrike = isOpponentToStrike,
             .body = fighter.playerSkeleton.group.bounds()};
 }
@@ -228,28 +204,21 @@ std::optional<Reel> reelFromScriptedBlow(const Aimed& aimed) {
 }
 
 std::optional<Reel> reelFromItemToThrow(const Aimed& aimed) {
+    // An item's hit is never a heavy one. The room is kept for as long as the throw lasts, and an item still
+    // in flight after it needs none of its own: the view holds the room for 20 frames before it closes in,
+    // and the item lands meanwhile. The last box of a pixel rain lands some 18 frames after the throw ends,
+    // a thrown weapon crosses 1000 in that time, and from farther off the view stands about as wide as it
+    // goes.
     const std::optional<HurtParams> item = aimed.opponent.itemToThrow();
     if (!item || !isInFrontOf(aimed.opponent.state, stateOf(aimed)))
         return std::nullopt;
     return mayLeapFirst(farther(std::nullopt, reelFromHit(aimed, *item)));
 }
 
-std::optional<Reel> reelFromItemsComing(const Aimed& aimed) {
-    // An item's hit is never a heavy one.
-    std::optional<Reel> reel;
-    for (const Item* item : itemsComing(aimed.opponentsItems, stateOf(aimed))) {
-        reel = farther(reel, reelFromHit(aimed, {.attacker_state = std::nullopt,
-                                                 .isSpecialMove = item->specialMoveOwner,
-                                                 .isUniqueMove = item->uniqueMove,
-                                                 .isFullDamage = item->fullDamage == true}));
-    }
-    return mayLeapFirst(reel);
-}
-
 std::optional<Reel> reelFrom(const Aimed& aimed, bool blowMayLand) {
     std::optional<Reel> reel;
-    for (const std::optional<Reel>& from : {reelFromBlow(aimed, blowMayLand), reelFromScriptedBlow(aimed),
-                                            reelFromItemToThrow(aimed), reelFromItemsComing(aimed)}) {
+    for (const std::optional<Reel>& from :
+         {reelFromBlow(aimed, blowMayLand), reelFromScriptedBlow(aimed), reelFromItemToThrow(aimed)}) {
         if (from)
             reel = Reel{std::max(reel ? reel->reach : 0, from->reach),
                         reel && reel->leap == Leap::Possible ? Leap::Possible : from->leap};

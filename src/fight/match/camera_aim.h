@@ -12,14 +12,11 @@
 namespace vl::fight {
 
 class player;
-class throwing_weapon;
 
 /// One fighter as the aim reads it, with all that may strike it.
 struct Aimed {
     const player& fighter;
     const player& opponent;
-    /// What the opponent has thrown.
-    const throwing_weapon& opponentsItems;
     /// Whether the script has the opponent strike in this round.
     bool isOpponentToStrike = false;
     /// Where the body is, in the fight layer, read once for every source.
@@ -27,8 +24,7 @@ struct Aimed {
 };
 
 /// The fighter as the aim reads it in this frame.
-Aimed aimAt(const player& fighter, const player& opponent, const throwing_weapon& opponentsItems,
-            bool isOpponentToStrike);
+Aimed aimAt(const player& fighter, const player& opponent, bool isOpponentToStrike);
 
 /// How far behind its x a fighter may reel from what may strike it, and whether it may leap first.
 struct Reel {
@@ -80,8 +76,6 @@ std::optional<Reel> reelFromBlow(const Aimed& aimed, bool blowMayLand);
 std::optional<Reel> reelFromScriptedBlow(const Aimed& aimed);
 /// The item that the opponent is about to throw; the fighter may leap before it strikes.
 std::optional<Reel> reelFromItemToThrow(const Aimed& aimed);
-/// Those of the opponent's items in flight that are coming; the fighter may leap before they strike.
-std::optional<Reel> reelFromItemsComing(const Aimed& aimed);
 /// The farthest of all that may strike it.
 std::optional<Reel> reelFrom(const Aimed& aimed, bool blowMayLand);
 

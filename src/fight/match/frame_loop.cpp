@@ -110,8 +110,7 @@ bool Match::playHitStop() {
 
 void Match::updateCamera() {
     const auto aimed = [this](int side) {
-        return aimAt(fighter(side), opponentOf(side), launcher(otherSide(side)),
-                     playback_.orders(otherSide(side)).toHit);
+        return aimAt(fighter(side), opponentOf(side), playback_.orders(otherSide(side)).toHit);
     };
     const Aimed first = aimed(1), second = aimed(2);
     arena_.updateCamera({fighter(1).getForCameraX(), fighter(1).state.y}, fighter(2).state.position(),

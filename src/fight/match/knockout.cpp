@@ -1,5 +1,6 @@
 // The end of a match: the knockout, its share picture and slow motion, and the result.
 
+#include <algorithm>
 #include <ranges>
 
 #include "core/metrics.h"
@@ -81,8 +82,11 @@ public:
             arena_.restoreView(view_);
     }
 
+    /// Keeps the node as it stands now, unless an earlier step has kept it already: that is how it stood
+    /// before the picture moved it, so each step may keep what it moves.
     Node& keep(Node& node) {
-        kept_.push_back({node, node.position(), node.xScale(), node.yScale(), node.isVisible()});
+        if (std::ranges::none_of(kept_, [&node](const Kept& kept) { return kept.node.get() == &node; }))
+            kept_.push_back({node, node.position(), node.xScale(), node.yScale(), node.isVisible()});
         return node;
     }
 
@@ -205,8 +209,8 @@ QRectF Match::trackingArrow(int side) {
 
 /// The picture is laid out as a screen of the square's shape would be: the band as wide as the square, and
 /// the hit texts at its sides rather than the screen's. What the square would still cut, such as an arrow
-/// above it, is left out. The screen shows none of it, since all is put back before the next frame is
-/// painted.
+/// above it, is left out. The screen shows none of it: each node is kept before it moves, and all is put
+/// back before the next frame is painted.
 void Match::poseForPicture(const QRectF& square, SharePose& pose) {
     const QRectF screen = metrics().screenRect();
     const auto across = [](const Node& node, double fromX, double toX) {
@@ -226,6 +230,7 @@ void Match::poseForPicture(const QRectF& square, SharePose& pose) {
             posed.push_back(&indicator->arrow());
     }
     // Each plate is placed from the picture's own view, and its arrow above it.
+    keepNamesAndArrows(pose);
     keepNamesOn(square);
     keepNamePlatesIn(square);
     keepArrowsAboveNames();

@@ -135,6 +135,23 @@ TEST_F(Flung, TheViewGlidesOutInTimeToHoldAFlungBody) {
     }
 }
 
+// A leap drifts on until it lands, and the view sets off for where it lands from the start of the flight
+// rather than for where the leap will be a few frames on. Scripted leaps show none of it, since the view
+// widens at the end of each frame by what is left of its step; one match of the driver's `framing` series
+// does, on the tall phone. There a fighter flips backwards from a close view to the wall while the view
+// glides out at its fastest: the body is still cut for a frame, by 7.7, and without the aim at the landing
+// for two frames, by 10. The match is the one in which the driver's figures notice it; a change to play picks
+// others.
+TEST_F(Flung, TheViewSetsOffForWhereALeapLands) {
+    constexpr int kSeries = 14, kMatch = 141, kMatches = 300;
+    stage().setScreen({.size = kTallPhone[0]});
+    Framing framing;
+    const MatchReport report = playSoakMatch(kMatch, kMatches, &framing, kSeries);
+    EXPECT_EQ(report.fault, "");
+    EXPECT_LT(framing.worstCut, 9);
+    stage().setScreen({});
+}
+
 TEST_F(Flung, OnEveryScreenTheWallsStandWhereTheStreetFillsTheWidestView) {
     for (const QSizeF screen : kScreens) {
         const QString name = QString("%1 by %2").arg(screen.width()).arg(screen.height());
