@@ -60,12 +60,16 @@ QString safeFileName(const QString& name) {
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    return !writeFileOrSayWhyNot(path, bytes);
+}
+
+std::optional<QString> writeFileOrSayWhyNot(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // Qt's commit overlooks a failure to write what is still buffered, hence the flush.
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return true;
+        return std::nullopt;
     logError("Could not write " + path + ": " + file.errorString());
-    return false;
+    return file.errorString();
 }
 
 Files::Files(const QString& home, const QString& edition)

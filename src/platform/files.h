@@ -24,6 +24,9 @@ QString safeFileName(const QString& name);
 /// Replaces the file at `path` whole or not at all, and logs the reason of a failure.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+/// The same, giving the system's reason of a failure, or nothing after a success.
+std::optional<QString> writeFileOrSayWhyNot(const QString& path, const QByteArray& bytes);
+
 /// The app's documents and temporary folders.
 class Files {
 public:

@@ -64,8 +64,10 @@ bool RecordingShell::saveToPictures(const QString& name, const QByteArray& pictu
     return true;
 }
 
-void RecordingShell::saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) {
-    call(done, saveToPictures(name, picture));
+void RecordingShell::saveAs(const QString& name, const QByteArray& picture,
+                            std::function<void(SaveOutcome)> done) {
+    saveToPictures(name, picture);
+    call(done, SaveOutcome{SaveOutcome::Status::Saved});
 }
 
 bool RecordingShell::launch(const QString& address) {

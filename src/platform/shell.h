@@ -6,6 +6,8 @@
 
 #include "engine/base/task.h"
 
+class QWidget;
+
 namespace vl {
 
 struct Mail {
@@ -14,6 +16,16 @@ struct Mail {
     QString body;
     /// A mail address carries only plain text: links are then written out and the other tags dropped.
     bool isBodyHtml = false;
+};
+
+/// How a save that the user was asked about ended. A failed one carries the system's reason.
+struct SaveOutcome {
+    enum class Status { Saved, Cancelled, Failed };
+
+    Status status = Status::Cancelled;
+    QString reason;
+
+    bool operator==(const SaveOutcome&) const = default;
 };
 
 /// What the app hands to the rest of the device: addresses, mail, the clipboard, pictures to keep.
@@ -40,8 +52,14 @@ public:
     /// the shell, which writes the file, makes it safe.
     virtual bool saveToPictures(const QString& name, const QByteArray& picture) = 0;
 
-    /// Lets the user choose where to save a picture, without blocking. Reports whether it was saved.
-    virtual void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) = 0;
+    /// Lets the user choose where to save a picture, without blocking the loop, and reports how it ended.
+    /// The picture is saved in the form that the chosen name says (PNG or JPEG), or else in its own form.
+    virtual void saveAs(const QString& name, const QByteArray& picture,
+                        std::function<void(SaveOutcome)> done) = 0;
+
+    /// The window that the shell's own dialogs belong to: they stay over it and it takes no input while one
+    /// is open. Nothing while no window shows.
+    virtual void setWindow(QWidget* /*window*/) {}
 
 protected:
     virtual bool launch(const QString& address) = 0;
@@ -65,7 +83,8 @@ public:
     void copyText(const QString& text) override { clipboard = text; }
     void copyPicture(const QByteArray& picture) override { lastPicture = picture; }
     bool saveToPictures(const QString& name, const QByteArray& picture) override;
-    void saveAs(const QString& name, const QByteArray& picture, std::function<void(bool)> done) override;
+    void saveAs(const QString& name, const QByteArray& picture,
+                std::function<void(SaveOutcome)> done) override;
 
     bool hasMessages = false;
     QStringList opened;

@@ -182,7 +182,9 @@ public:
         const QByteArray bytes = files_.read(picture).value_or(QByteArray());
         const auto act = [=, this](std::optional<int> index) {
             if (index == 3)
-                return shell_.saveAs(picture.name, bytes, guarded([onClose](bool) { call(onClose); }));
+                return shell_.saveAs(
+                    picture.name, bytes,
+                    guarded([this, onClose](const SaveOutcome& outcome) { reportSave(outcome, onClose); }));
             if (index == 1)
                 shell_.copyPicture(bytes);
             else if (index == 2)
@@ -195,6 +197,14 @@ public:
     }
 
 private:
+    /// A save that failed says so, in the system's words, and the share ends when that is read.
+    void reportSave(const SaveOutcome& outcome, const Callback& onClose) {
+        if (outcome.status != SaveOutcome::Status::Failed)
+            return call(onClose);
+        showAlert({"Picture not saved", "The picture was not saved: " + outcome.reason},
+                  [onClose](std::optional<int>) { call(onClose); });
+    }
+
     struct Waiting {
         NativeAlert content;
         Picture preview;

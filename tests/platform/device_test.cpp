@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -107,34 +108,63 @@ TEST_F(DeviceTest, ASavedPictureIsNamedSafelyOnceAndNumberedWhenItsNameIsTaken) 
     }
 }
 
-TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuotes) {
-    // The dialog reads the quoted parts of a name as a list of files, and adds its suffix only to a name
-    // without a dot. The offered name is made safe as ever; a typed one is the user's own.
-    QImage image(6, 4, QImage::Format_RGB32);
+enum class Form { Png, Jpeg, None };
+
+/// A picture of two colours, so that one read wrongly or in halves shows.
+QImage twoTone() {
+    QImage image(16, 8, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
-    QByteArray png;
-    QBuffer buffer(&png);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 2; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(250, 200, 40));
+    return image;
+}
+
+QByteArray encoded(const QImage& image, Form form) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&buffer, "PNG"));
-    const QString offered = QString::fromUtf8("Tom's \"Best\" $HOME \\ list 🇬🇧_graph.png");
-    enum class Press { Enter, Save };
-    const struct {
-        QStringList typed;
-        QString before, written;
-        Press press = Press::Enter;
-    } cases[] = {
-        {{}, "", QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png")},
-        // Each name is typed and entered in turn: a folder's name opens it.
-        {{"Photos", "chart"}, "Photos/", "Photos/chart.png"},
-        {{"chart"}, "", "chart.png"},
-        {{"Tom's \"Best\" list"}, "", "Tom's Best list.png"},
-        // The quoted part names a picture that is there, and the user clicks Save rather than pressing Enter.
-        {{"Tom's \"Best\" list"}, "Best.png", "Tom's Best list.png", Press::Save},
-        {{"Chart.PNG"}, "", "Chart.PNG"},
-        {{"chart.jpg"}, "", "chart.jpg.png"},
+    EXPECT_TRUE(image.save(&buffer, form == Form::Jpeg ? "JPEG" : "PNG", 100));
+    return bytes;
+}
+
+/// The form of a file's bytes, read from its content.
+Form formOfFile(const QString& path) {
+    const QByteArray format = QImageReader::imageFormat(path);
+    return format == "png" ? Form::Png : format == "jpeg" ? Form::Jpeg : Form::None;
+}
+
+/// The same picture, give or take what a JPEG loses: the middle of each half has its colour.
+bool looksLike(const QImage& read, const QImage& image) {
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <
+               24;
     };
-    for (const auto& [typed, before, written, press] : cases) {
-        SCOPED_TRACE(typed.isEmpty() ? "offered" : typed.join(", then "));
+    return read.size() == image.size() &&
+           std::ranges::all_of(std::array{QPoint(3, 4), QPoint(12, 4)}, [&](QPoint pixel) {
+               return near(read.pixelColor(pixel), image.pixelColor(pixel));
+           });
+}
+
+/// The share sheet saves through the desktop's own dialog, which is driven here by its keys and buttons.
+class SaveDialogTest : public DeviceTest {
+protected:
+    enum class Press { Enter, Save };
+
+    struct Row {
+        Form picture = Form::Png;
+        QString offered;
+        QStringList typed;
+        QString before;  // a folder (ending in "/") or an empty file there before
+        Press press = Press::Enter;
+        QString written;  // nothing when the picture is not to be saved
+        Form form = Form::None;
+        QString reason;  // what a failed save says, in the system's words
+    };
+
+    void run(const Row& row) {
+        const auto& [picture, offered, typed, before, press, written, form, reason] = row;
+        SCOPED_TRACE((typed.isEmpty() ? "offered " + offered : typed.join(", then ")).left(60).toStdString());
         const QTemporaryDir place;
         const QString pictures = place.path() + "/Pictures";
         const Redirected homeFolder("HOME", place.path()),
@@ -144,23 +174,16 @@ TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuote
             QDir().mkpath(pictures + "/" + before);
         else if (!before.isEmpty())
             QFile(pictures + "/" + before).open(QIODevice::WriteOnly);
-        const std::unique_ptr<Shell> shell = makeDesktopShell();
-        std::optional<bool> saved;
-        shell->saveAs(offered, png, [&](bool isSaved) { saved = isSaved; });
-        QFileDialog* chooser = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && qobject_cast<QFileDialog*>(widget))
-                chooser = qobject_cast<QFileDialog*>(widget);
+        const QImage image = twoTone();
+        device().files().write({Folder::Documents, offered}, encoded(image, picture));
+        int closings = 0;
+        dialogs->share({Folder::Documents, offered}, "Look", [&] { ++closings; });
+        tap("Save picture as…");
+        QFileDialog* chooser = openChooser();
         ASSERT_TRUE(chooser);
         QCoreApplication::processEvents();
         auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_TRUE(name && name->hasFocus());
-        const auto key = [](QWidget* widget, int code, const QString& text = {}) {
-            QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text),
-                up(QEvent::KeyRelease, code, Qt::NoModifier, text);
-            QApplication::sendEvent(widget, &down);
-            QApplication::sendEvent(widget, &up);
-        };
         // The dialog asks before it writes over a file, and nothing here is to be written over.
         bool asked = false;
         QTimer::singleShot(0, chooser, [&] {
@@ -184,19 +207,145 @@ TEST_F(DeviceTest, ANameInTheSaveDialogSavesOnePngPictureUnderAllOfItButTheQuote
             }
         }
         EXPECT_FALSE(asked);
-        EXPECT_EQ(saved, true);
+        const bool refused = written.isEmpty() && reason.isEmpty();
+        if (refused) {
+            // A refused name leaves the dialog open, as an empty one does; it then closes as given up.
+            EXPECT_EQ(openChooser(), chooser);
+            key(name, Qt::Key_Escape);
+        }
+        EXPECT_FALSE(openChooser());
+        EXPECT_EQ(sees("Picture not saved"), !reason.isEmpty());
+        if (!reason.isEmpty()) {
+            see("The picture was not saved: " + reason);
+            EXPECT_EQ(closings, 0);
+            tap("OK");
+        }
+        EXPECT_EQ(closings, 1);
+
         const bool hadFile = !before.isEmpty() && !before.endsWith('/');
-        QStringList made, expected{written};
-        for (QDirIterator file(pictures, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        QStringList made, expected;
+        for (QDirIterator file(pictures, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             file.hasNext();)
             made << QDir(pictures).relativeFilePath(file.next());
+        if (!written.isEmpty())
+            expected << written;
         if (hadFile)
             expected << before;
         made.sort();
         expected.sort();
         EXPECT_EQ(made, expected);
-        EXPECT_TRUE(QImage(pictures + "/" + written) == image) << "no such picture";
         EXPECT_TRUE(!hadFile || QFileInfo(pictures + "/" + before).size() == 0);
+        if (!written.isEmpty()) {
+            EXPECT_EQ(formOfFile(pictures + "/" + written), form);
+            EXPECT_TRUE(looksLike(QImage(pictures + "/" + written), image)) << "no such picture";
+        }
     }
+
+    /// The one file dialog that shows.
+    static QFileDialog* openChooser() {
+        QFileDialog* chooser = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                chooser = chooser ? nullptr : dialog;
+        return chooser;
+    }
+
+    static void key(QWidget* widget, int code, const QString& text = {}) {
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text),
+            up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(widget, &down);
+        QApplication::sendEvent(widget, &up);
+    }
+
+    std::unique_ptr<Shell> shell = makeDesktopShell();
+    std::unique_ptr<Dialogs> dialogs = makeWindowDialogs(device().files(), *shell);
+};
+
+TEST_F(SaveDialogTest, ANameSavesOnePictureUnderAllOfItButTheQuotesInTheFormThatItSays) {
+    // The dialog reads the quoted parts of a name as a list of files, and adds its suffix only to a name
+    // without a dot. The offered name is made safe as ever; a typed one is the user's own.
+    const QString graph = QString::fromUtf8("Tom's \"Best\" $HOME \\ list 🇬🇧_graph.png"),
+                  fight = "head2HeadShare.jpg";
+    const Row rows[] = {
+        {.offered = graph,
+         .written = QString::fromUtf8("Tom's Best $HOME %5C list 🇬🇧_graph.png"),
+         .form = Form::Png},
+        // Each name is typed and entered in turn: a folder's name opens it.
+        {.offered = graph,
+         .typed = {"Photos", "chart"},
+         .before = "Photos/",
+         .written = "Photos/chart.png",
+         .form = Form::Png},
+        {.offered = graph, .typed = {"chart"}, .written = "chart.png", .form = Form::Png},
+        {.offered = graph,
+         .typed = {"Tom's \"Best\" list"},
+         .written = "Tom's Best list.png",
+         .form = Form::Png},
+        // The quoted part names a picture that is there, and the user clicks Save rather than pressing Enter.
+        {.offered = graph,
+         .typed = {"Tom's \"Best\" list"},
+         .before = "Best.png",
+         .press = Press::Save,
+         .written = "Tom's Best list.png",
+         .form = Form::Png},
+        {.offered = graph, .typed = {"Chart.PNG"}, .written = "Chart.PNG", .form = Form::Png},
+        {.offered = graph, .typed = {"chart.jpg"}, .written = "chart.jpg", .form = Form::Jpeg},
+        {.offered = graph, .typed = {"chart.gif"}, .written = "chart.gif.png", .form = Form::Png},
+        // The fight's card is a JPEG.
+        {.picture = Form::Jpeg, .offered = fight, .written = fight, .form = Form::Jpeg},
+        {.picture = Form::Jpeg,
+         .offered = fight,
+         .typed = {"fight"},
+         .written = "fight.jpg",
+         .form = Form::Jpeg},
+        {.picture = Form::Jpeg,
+         .offered = fight,
+         .typed = {"fight.png"},
+         .written = "fight.png",
+         .form = Form::Png},
+        {.picture = Form::Jpeg,
+         .offered = fight,
+         .typed = {"Fight.JPEG"},
+         .written = "Fight.JPEG",
+         .form = Form::Jpeg},
+    };
+    for (const Row& row : rows)
+        run(row);
+}
+
+TEST_F(SaveDialogTest, ASaveThatFailsSaysWhyAndWritesNothing) {
+    const QString graph = "chart_graph.png";
+    const Row rows[] = {
+        {.offered = graph, .typed = {"nosuch/chart"}, .reason = "No such file or directory"},
+        {.offered = graph, .typed = {QString(200, u'é')}, .reason = "File name too long"},
+        {.offered = graph, .typed = {"notes.txt/chart"}, .before = "notes.txt", .reason = "Not a directory"},
+        // Refused in the dialog, as an empty name is.
+        {.offered = graph, .typed = {"   "}},
+    };
+    for (const Row& row : rows)
+        run(row);
+}
+
+TEST_F(SaveDialogTest, TheDialogIsModalOverTheAppsWindowAndASecondOneKeepsTheFirst) {
+    QWidget window;
+    shell->setWindow(&window);
+    window.show();
+    std::vector<SaveOutcome> outcomes;
+    const auto note = [&](const SaveOutcome& outcome) { outcomes.push_back(outcome); };
+    const QByteArray png = encoded(twoTone(), Form::Png);
+    shell->saveAs("first.png", png, note);
+    QFileDialog* chooser = openChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->parentWidget(), &window);
+    EXPECT_EQ(chooser->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), chooser);
+    shell->saveAs("second.png", png, note);
+    EXPECT_EQ(openChooser(), chooser);
+    EXPECT_EQ(chooser->findChild<QLineEdit*>("fileNameEdit")->text(), "first.png");
+    EXPECT_EQ(outcomes, std::vector<SaveOutcome>{SaveOutcome{}});
+    chooser->reject();
+    EXPECT_EQ(outcomes.size(), 2U);
+    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(DeviceTest, OldTemporaryFilesGoAtTheNextStart) {

@@ -184,10 +184,12 @@ int Desktop::run(const QString& title, const QString& iconResource) {
     window.setWindowTitle(title);
     if (const Picture icon = Picture::resource(iconResource))
         window.setWindowIcon(QPixmap::fromImage(icon.bitmap().image));
+    device().shell().setWindow(&window);
     device().system.dispatch(SystemEvent::applicationStart);
     window.show();
     const int status = QApplication::exec();
     device().system.dispatch(SystemEvent::applicationExit);
+    device().shell().setWindow(nullptr);
     return status;
 }
 
