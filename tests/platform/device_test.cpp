@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cerrno>
+
 #include "engine/base/resources.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -315,10 +317,14 @@ TEST_F(SaveDialogTest, ANameSavesOnePictureUnderAllOfItButTheQuotesInTheFormThat
 
 TEST_F(SaveDialogTest, ASaveThatFailsSaysWhyAndWritesNothing) {
     const QString graph = "chart_graph.png";
+    // The reasons are the system's own texts, in whatever language its C library speaks.
     const Row rows[] = {
-        {.offered = graph, .typed = {"nosuch/chart"}, .reason = "No such file or directory"},
-        {.offered = graph, .typed = {QString(200, u'é')}, .reason = "File name too long"},
-        {.offered = graph, .typed = {"notes.txt/chart"}, .before = "notes.txt", .reason = "Not a directory"},
+        {.offered = graph, .typed = {"nosuch/chart"}, .reason = qt_error_string(ENOENT)},
+        {.offered = graph, .typed = {QString(200, u'é')}, .reason = qt_error_string(ENAMETOOLONG)},
+        {.offered = graph,
+         .typed = {"notes.txt/chart"},
+         .before = "notes.txt",
+         .reason = qt_error_string(ENOTDIR)},
         // Refused in the dialog, as an empty name is.
         {.offered = graph, .typed = {"   "}},
     };
