@@ -66,6 +66,8 @@ bool RecordingShell::saveToPictures(const QString& name, const QByteArray& pictu
 
 void RecordingShell::saveAs(const QString& name, const QByteArray& picture,
                             std::function<void(SaveOutcome)> done) {
+    if (refusal)
+        return call(done, SaveOutcome{SaveOutcome::Status::Failed, *refusal});
     saveToPictures(name, picture);
     call(done, SaveOutcome{SaveOutcome::Status::Saved});
 }

@@ -87,6 +87,8 @@ public:
                 std::function<void(SaveOutcome)> done) override;
 
     bool hasMessages = false;
+    /// The reason that `saveAs` gives for refusing every save, as a file system would; nothing saves them.
+    std::optional<QString> refusal;
     QStringList opened;
     QStringList messages;
     QStringList savedPictures;

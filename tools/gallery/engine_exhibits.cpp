@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "core/setup.h"
 #include "engine/display/sprite.h"
 #include "engine/widgets/editor.h"
@@ -9,6 +11,7 @@
 #include "kit/base/styles.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
+#include "platform/shell.h"
 
 namespace vl {
 namespace {
@@ -144,6 +147,12 @@ const Exhibit dialogs("device-dialogs", [](Gallery& gallery) {
     device().dialogs().share(file, "View any account with Vistaloom", {});
     gallery.wait(300);
     gallery.snap("share");
+
+    // A save into a folder that is gone says why it failed.
+    static_cast<RecordingShell&>(device().shell()).refusal = qt_error_string(ENOENT);
+    gallery.tap("Save picture as…");
+    gallery.wait(300);
+    gallery.snap("share-refused");
 });
 
 /// A long message on a short screen beside a picture has the least room, and its thumb its least length.
