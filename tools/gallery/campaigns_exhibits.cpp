@@ -153,7 +153,7 @@ const Exhibit lostThumbnail("campaign-results-lost-thumbnail", [](Gallery& galle
         R"({"title": "Ten Hours of Rain on a Tin Roof, Recorded in the Mountains of Wales for Sleep and Study",
         "mode": "subscribers:gb", "amount": 1250000, "coins": 1180000, "timestamp": 1700000000,
         "promotion_end": 1700000000, "order_status": 0})");
-    record.set("image_url", gallery.sandbox().address() + "no-such-thumbnail.jpg");
+    record.set("image_url", gallery.sandbox().address() + "/no-such-thumbnail.jpg");
     present<overlay_adResults>(stage().top(), {.post = CampaignRecord(record)});
     gallery.wait(1000);
     gallery.snap();

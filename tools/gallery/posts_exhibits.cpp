@@ -96,7 +96,7 @@ void showPreview(Gallery& gallery) {
     snapPreview("tall-picture");
     // Another post, which has no copy of its own picture yet.
     post.json().set("id", "lost");
-    post.json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
+    post.json().set("image_url", gallery.sandbox().address() + "/no-such-picture.jpg");
     snapPreview("lost-picture");
     post.json().remove("image_url");
     post.json().set("text", QString("A caption that goes on and on. ").repeated(12));
@@ -108,7 +108,7 @@ void showPreview(Gallery& gallery) {
 void showOlderChart(Gallery& gallery) {
     const std::vector<PostRecord> posts = sampleAccount(gallery, "circuitsage").posts();
     posts.at(1).json().remove("image_url");
-    posts.at(2).json().set("image_url", gallery.sandbox().address() + "no-such-picture.jpg");
+    posts.at(2).json().set("image_url", gallery.sandbox().address() + "/no-such-picture.jpg");
     posts.at(2).json().set("text", QString("A caption that goes on and on. ").repeated(5));
     giveTallPicture(gallery, posts.at(4), "5recentImage.png", {"⌨️", "Keys", 30});
     addStack().push<card_recent_posts>({.user_posts = posts});

@@ -75,7 +75,7 @@ std::optional<QByteArray> inFormOf(const QString& path, const QByteArray& pictur
 class PictureChooser : public QFileDialog {
 public:
     PictureChooser(QWidget* window, const QString& path, const PictureForm& form)
-        : QFileDialog(window, "Save picture", path, form.filter), suffix_(form.suffix) {
+        : QFileDialog(window, "Save picture", path, form.filter) {
         setAcceptMode(AcceptSave);
         setDefaultSuffix(form.suffix);
     }
@@ -96,7 +96,7 @@ protected:
             }
             const QFileInfo chosen(selectedFiles().value(0));
             if (!chosen.isDir() && !formOfName(chosen.fileName()))
-                rename(edit, edit->text() + '.' + suffix_);
+                rename(edit, edit->text() + '.' + defaultSuffix());
         }
         QFileDialog::accept();
     }
@@ -111,8 +111,6 @@ private:
             files->clearSelection();
         edit->setText(name);
     }
-
-    QString suffix_;
 };
 
 class DesktopShell : public Shell {

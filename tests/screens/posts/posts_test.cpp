@@ -87,7 +87,7 @@ protected:
         const PostRecord post = video();
         post.json().set("id", isThere ? "7" : "lost");
         post.json().set("image_url", isThere ? *sampleAccount(driver, "blinkclips").posts().at(0).image_url()
-                                             : driver.sandbox().address() + "no-such-picture.jpg");
+                                             : driver.sandbox().address() + "/no-such-picture.jpg");
         return post;
     }
 
